@@ -1,0 +1,16 @@
+# The libraries, all from the packages in scripts/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+
+function(vellumere_library name)
+    pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${ARGN})
+    add_library(lib::${name} ALIAS PkgConfig::${name})
+endfunction()
+
+vellumere_library(cairo cairo)
+vellumere_library(fmt fmt)
+vellumere_library(pango pangocairo pangoft2 fontconfig)
+vellumere_library(pugixml pugixml)
+vellumere_library(rsvg librsvg-2.0)
+vellumere_library(sdl sdl2)
+vellumere_library(sdlImage SDL2_image)

@@ -1,0 +1,113 @@
+#include "runtime/loop/Loop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace runtime {
+namespace {
+
+constexpr Milliseconds POLL_INTERVAL = 5;
+
+/// The time after `due` at which something that repeats is due again. It keeps its rhythm, but
+/// what a long stall made it miss is dropped, not made up for in a burst.
+double nextInRhythm(double due, double interval, double now) {
+    return due + interval > now ? due + interval : now + interval;
+}
+
+} // namespace
+
+class Loop::Timer : public Subscription {
+public:
+    Timer(Loop& loop, double interval, std::function<void()> action)
+        : loop(loop), interval(interval), action(std::move(action)) {}
+
+    Loop& loop;
+    double interval; ///< 0 if it fires once.
+    std::function<void()> action;
+    Schedule::key_type key;
+
+private:
+    void onCancel() override { loop.timers.erase(key); }
+};
+
+Loop::Loop(const Clock& clock, Diagnostics& diagnostics)
+    : clock(clock), lines(diagnostics), lastFrameDue(static_cast<double>(clock.now())) {}
+
+Loop::~Loop() {
+    releaseRetired();
+}
+
+void Loop::setFrameRate(double rate) {
+    if (!std::isnan(rate))
+        framesPerSecond = std::clamp(rate, 0.01, 1000.0);
+}
+
+bool Loop::turn() {
+    releaseRetired();
+    runTimers();
+    polled.emit();
+    const bool ticked = runFrame();
+    releaseRetired();
+    return ticked;
+}
+
+Milliseconds Loop::nextDue() const {
+    double due = lastFrameDue + 1000 / framesPerSecond;
+    if (!timers.empty())
+        due = std::min(due, timers.begin()->first.first);
+    const auto whole = static_cast<Milliseconds>(std::ceil(due));
+    return polled.hasListeners() ? std::min(whole, now() + POLL_INTERVAL) : whole;
+}
+
+void Loop::retire(std::shared_ptr<void> object) {
+    retired.push_back(std::move(object));
+}
+
+void Loop::releaseRetired() {
+    // One by one, oldest first: a destructor may retire more.
+    while (!retired.empty()) {
+        const auto oldest = std::move(retired.front());
+        retired.erase(retired.begin());
+    }
+}
+
+std::shared_ptr<Subscription> Loop::startTimer(double delay, bool repeats,
+                                               std::function<void()> action) {
+    const double shortest = repeats ? 1 : 0;
+    delay = delay > shortest ? delay : shortest; // Also for NaN.
+    auto timer = std::make_shared<Timer>(*this, repeats ? delay : 0, std::move(action));
+    schedule(timer, static_cast<double>(now()) + delay);
+    return timer;
+}
+
+void Loop::schedule(std::shared_ptr<Timer> timer, double due) {
+    timer->key = {due, timersScheduled++};
+    timers.emplace(timer->key, std::move(timer));
+}
+
+void Loop::runTimers() {
+    const auto time = static_cast<double>(now());
+    const Schedule::key_type limit{time, timersScheduled};
+    while (!timers.empty() && timers.begin()->first < limit) {
+        const auto timer = std::move(timers.extract(timers.begin()).mapped());
+        if (timer->interval > 0)
+            schedule(timer, nextInRhythm(timer->key.first, timer->interval, time));
+        else
+            timer->cancel();
+        timer->action();
+    }
+}
+
+bool Loop::runFrame() {
+    const double interval = 1000 / framesPerSecond;
+    const double due = lastFrameDue + interval;
+    const auto time = static_cast<double>(now());
+    if (time < due)
+        return false;
+    lastFrameDue = nextInRhythm(due, interval, time) - interval;
+    animated.emit();
+    frameTicked.emit();
+    return true;
+}
+
+} // namespace runtime

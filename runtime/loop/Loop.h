@@ -1,0 +1,66 @@
+#pragma once
+
+#include "runtime/base/Diagnostics.h"
+#include "runtime/base/Signal.h"
+#include "runtime/loop/Clock.h"
+#include "runtime/loop/Random.h"
+
+#include <map>
+
+namespace runtime {
+
+/// The app's one thread of events: timers, pollers and the frame tick, each in its turn.
+/// It never waits; its owner asks when the next thing is due and sleeps until then.
+/// Work is put on it through a Scope.
+class Loop {
+public:
+    Loop(const Clock& clock, Diagnostics& diagnostics);
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+    ~Loop();
+
+    Milliseconds now() const { return clock.now(); }
+    Diagnostics& diagnostics() const { return lines; }
+    Random& random() { return randomSource; }
+
+    double frameRate() const { return framesPerSecond; }
+    /// Held between 0.01 and 1000; NaN is ignored.
+    void setFrameRate(double rate);
+
+    /// Runs what is due and tells whether that included a frame tick. Whatever is started during a
+    /// turn waits for a later one.
+    bool turn();
+    /// The time at which `turn` next has something to do.
+    Milliseconds nextDue() const;
+
+    /// Keeps an object alive until the current event has returned.
+    void retire(std::shared_ptr<void> object);
+    /// Lets go of what was retired. Only for the loop's owner, between events.
+    void releaseRetired();
+
+private:
+    friend class Scope;
+    class Timer;
+    /// By the time due, then in the order of starting.
+    using Schedule = std::map<std::pair<double, std::uint64_t>, std::shared_ptr<Timer>>;
+
+    std::shared_ptr<Subscription> startTimer(double delay, bool repeats,
+                                             std::function<void()> action);
+    void schedule(std::shared_ptr<Timer> timer, double due);
+    void runTimers();
+    bool runFrame();
+
+    const Clock& clock;
+    Diagnostics& lines;
+    Random randomSource;
+    double framesPerSecond = 60;
+    double lastFrameDue;
+    Schedule timers;
+    std::uint64_t timersScheduled = 0;
+    Signal<> polled;
+    Signal<> animated; ///< Just before `frameTicked`, which thus sees the frame's values.
+    Signal<> frameTicked;
+    std::vector<std::shared_ptr<void>> retired;
+};
+
+} // namespace runtime
