@@ -1,0 +1,23 @@
+#pragma once
+
+#include "runtime/display/DisplayObject.h"
+
+namespace runtime {
+
+/// Shows a bitmap at its logical size and follows its changes. The pointer meets its whole
+/// rectangle, and its parent hears of it.
+class BitmapView : public DisplayObject {
+public:
+    explicit BitmapView(BitmapPtr bitmap = nullptr, bool smoothing = true);
+
+    BitmapPtr bitmap;
+    bool smoothing;
+
+    Rect localBounds() const override;
+
+protected:
+    void draw(DrawListBuilder& builder) const override;
+    Hit hitContent(Point local, bool anything) override;
+};
+
+} // namespace runtime

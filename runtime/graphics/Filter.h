@@ -1,0 +1,61 @@
+#pragma once
+
+#include "runtime/graphics/Bitmap.h"
+
+#include <array>
+#include <variant>
+#include <vector>
+
+namespace runtime {
+
+/// Lengths are logical pixels.
+struct DropShadow {
+    double distance = 4;
+    double angle = 45; ///< In degrees, clockwise from the right.
+    Color color = BLACK;
+    double blurX = 4;
+    double blurY = 4;
+    double strength = 1;
+    int quality = 1;       ///< Passes of a box blur.
+    bool inner = false;    ///< Inside the object's edges.
+    bool knockout = false; ///< The shadow alone, without the object's own fill.
+
+    bool operator==(const DropShadow&) const = default;
+};
+
+/// A halo of the usual size and strength.
+constexpr DropShadow glow(Color color) {
+    return {.distance = 0, .color = color, .blurX = 6, .blurY = 6, .strength = 2};
+}
+
+/// Multiplies the colour channels; the results are held to their range.
+struct ColorTransform {
+    double red = 1;
+    double green = 1;
+    double blue = 1;
+
+    bool operator==(const ColorTransform&) const = default;
+};
+
+/// Shows each point of an object displaced. The offsets, in logical pixels, form a grid that is
+/// stretched over `area` of the object and interpolated.
+struct Displacement {
+    Rect area;
+    int columns = 0;
+    int rows = 0;
+    std::vector<std::array<float, 2>> offsets; ///< Row after row: where to look, across and down.
+
+    bool operator==(const Displacement&) const = default;
+};
+
+using Filter = std::variant<DropShadow, ColorTransform, Displacement>;
+
+/// How far the filter paints beyond the object, across and down, in logical pixels.
+Point reachOf(const Filter& filter);
+
+/// Overwrites `target` with the filtered `source`, which has the same pixel size. `toPixels` scales
+/// and moves the object's coordinates onto those pixels.
+void applyFilter(const Filter& filter, const Bitmap& source, Bitmap& target,
+                 const Matrix& toPixels);
+
+} // namespace runtime

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "runtime/display/Window.h"
+#include "runtime/loop/Clock.h"
+
+#include <optional>
+
+namespace runtime {
+
+/// All that the runtime needs of the machine. A port implements this and nothing else.
+class Platform : public WindowSystem {
+public:
+    struct Event {
+        const Window* window;
+        WindowEvent what;
+    };
+
+    virtual const Clock& clock() const = 0;
+
+    /// The next event; or nothing, once the clock has reached the deadline without one.
+    virtual std::optional<Event> nextEvent(Milliseconds deadline) = 0;
+};
+
+} // namespace runtime

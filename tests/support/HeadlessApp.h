@@ -1,0 +1,59 @@
+#pragma once
+
+#include "runtime/platform/Application.h"
+#include "runtime/platform/headless/HeadlessPlatform.h"
+
+namespace test {
+
+/// A real application on the headless platform, and the hands and eyes of its player.
+/// Points are in the stage's coordinates. It does not need the test framework, so benchmarks and
+/// fuzzers use it too.
+class HeadlessApp {
+public:
+    /// With the installed files of the build and a fixed seed.
+    static runtime::Application::Options defaultOptions();
+
+    explicit HeadlessApp(const runtime::Application::Options& options = defaultOptions());
+
+    runtime::HeadlessPlatform platform;
+    runtime::Diagnostics diagnostics;
+    std::vector<std::string> traces;
+    std::vector<std::string> errors;
+    runtime::Application app;
+    runtime::Scope& scope = app.scope();
+    runtime::Stage& stage = app.stage();
+
+    void advance(runtime::Milliseconds time);
+    /// Runs up to and including the next frame tick, that many times.
+    void frames(int count = 1);
+
+    /// Each is handled at once, without the clock moving.
+    void send(const runtime::WindowEvent& event);
+    void moveTo(runtime::Point point);
+    void press(runtime::Point point);
+    void release(runtime::Point point);
+    void click(runtime::Point point);
+    void touch(runtime::Point point);
+    void key(int code);
+    void resizeWindow(runtime::Size size);
+    /// Also lets the moment pass for which the app waits before it believes a loss of focus.
+    void setFocus(bool focused);
+
+    /// What the player would see there now, as 0xRRGGBB.
+    std::uint32_t colorAt(runtime::Point point);
+    /// The window as it is now.
+    runtime::BitmapPtr screenshot();
+    void saveScreenshot(const std::filesystem::path& png);
+
+    /// Whether a trace line holds the text.
+    bool traced(std::string_view text) const;
+    /// Whether an error line holds the text. Those that do are forgotten.
+    bool takeError(std::string_view text);
+
+private:
+    void point(runtime::windowEvent::Pointer::Action action, runtime::Point at, bool touch = false);
+};
+
+void savePng(const runtime::Bitmap& bitmap, const std::filesystem::path& file);
+
+} // namespace test
