@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/menu/MenuScreen.h"
+
+namespace game {
+
+/// Shows one menu of the configuration at a time. It does not animate: it leaves the menu's
+/// transition in the game variables for the next screen change.
+///
+/// It is hidden until its first `renderMenu`, and must be owned by a shared_ptr.
+class MenuScreenManager : public runtime::Sprite {
+public:
+    explicit MenuScreenManager(Engine& engine);
+
+    /// Null before the first `renderMenu`.
+    const std::shared_ptr<MenuScreen>& currentMenu() const { return screen; }
+
+    /// Shows the menu of that name, or "root" if there is none. `skipTransition` changes nothing:
+    /// the next screen change plays the menu's transition all the same.
+    void renderMenu(std::string_view menuName, bool skipTransition = false, bool skipAudio = false);
+    /// Hides the manager and disposes its screen.
+    void hide();
+    /// Builds the screen's items anew, all but the bitmaps, so that texts are translated again.
+    void update();
+    /// Has nothing to release: destroying a manager stops its screen, without the exit actions.
+    void cleanUp() {}
+
+private:
+    runtime::Xml findMenu(std::string_view menuName) const;
+    void publishTransition(const runtime::Xml& menu);
+
+    Engine& engine;
+    std::string prefix; ///< Of every menu's id.
+    std::shared_ptr<MenuScreen> screen;
+};
+
+} // namespace game
