@@ -1,8 +1,7 @@
 #pragma once
 
-#include "runtime/display/Windows.h"
-#include "runtime/graphics/Fonts.h"
 #include "runtime/loop/Scope.h"
+#include "runtime/modules/Services.h"
 #include "runtime/platform/Platform.h"
 
 #include <filesystem>
@@ -17,9 +16,12 @@ public:
         std::filesystem::path appDirectory; ///< Holds the installed files.
         bool utilityWindows = false;
         std::uint64_t seed = 0;
+        std::filesystem::path storageDirectory; ///< See `defaultStorageDirectory`.
+        std::filesystem::path descriptor;       ///< If empty, the installed "application.xml".
+        std::string address = "installed:/";    ///< See `Services::appAddress`.
     };
 
-    /// Throws an Error if there is no display.
+    /// Throws an Error if there is no display, or if the build settings are not well-formed.
     Application(Platform& platform, Diagnostics& diagnostics, const Options& options);
     ~Application();
 
@@ -29,6 +31,7 @@ public:
     Fonts& fonts() { return appFonts; }
     Windows& windows() { return appWindows; }
     Stage& stage() { return appWindows.stage(); }
+    Services& services() { return appServices; }
 
     /// Until the app exits.
     void run();
@@ -38,10 +41,34 @@ public:
 
 private:
     Platform& platform;
+    Options options;
     Loop eventLoop;
     Scope appScope;
     Fonts appFonts;
+    Files files{options.appDirectory, options.storageDirectory};
+    BuildSettings settings{files};
+    Stores stores{files, eventLoop.diagnostics()};
+    Http http;
+    Loaders loaders{files, http};
+    Audio audio{platform};
+    Extensions extensions;
     Windows appWindows;
+    Services appServices{
+        .windows = appWindows,
+        .stage = appWindows.stage(),
+        .fonts = appFonts,
+        .audio = audio,
+        .http = http,
+        .loaders = loaders,
+        .files = files,
+        .stores = stores,
+        .extensions = extensions,
+        .settings = settings,
+        .system = platform,
+        .descriptor = options.descriptor.empty() ? options.appDirectory / "application.xml"
+                                                 : options.descriptor,
+        .appAddress = options.address,
+    };
 };
 
 } // namespace runtime

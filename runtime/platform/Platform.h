@@ -1,14 +1,16 @@
 #pragma once
 
+#include "runtime/audio/AudioSystem.h"
 #include "runtime/display/Window.h"
 #include "runtime/loop/Clock.h"
+#include "runtime/native/System.h"
 
 #include <optional>
 
 namespace runtime {
 
 /// All that the runtime needs of the machine. A port implements this and nothing else.
-class Platform : public WindowSystem {
+class Platform : public WindowSystem, public AudioSystem, public System {
 public:
     struct Event {
         const Window* window;
@@ -19,6 +21,13 @@ public:
 
     /// The next event; or nothing, once the clock has reached the deadline without one.
     virtual std::optional<Event> nextEvent(Milliseconds deadline) = 0;
+
+    // A port can do without these.
+    std::unique_ptr<AudioDevice> openAudio(Source) override { return nullptr; }
+    std::vector<NetworkInterface> networkInterfaces() const override { return {}; }
+
+protected:
+    bool launch(const std::string&) override { return false; }
 };
 
 } // namespace runtime

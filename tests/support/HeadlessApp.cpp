@@ -4,22 +4,51 @@
 #include "runtime/graphics/Cairo.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace test {
 
 using namespace runtime;
 using Action = windowEvent::Pointer::Action;
 
+namespace {
+
+/// The real time that a test gives the network.
+class Patience {
+public:
+    /// Lets the server's threads work for a moment. False once that has gone on too long.
+    bool wait() const {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        return std::chrono::steady_clock::now() < end;
+    }
+
+private:
+    std::chrono::steady_clock::time_point end =
+        std::chrono::steady_clock::now() + std::chrono::seconds(10);
+};
+
+Application::Options withStorage(Application::Options options, const TemporaryDirectory& storage) {
+    if (options.storageDirectory.empty())
+        options.storageDirectory = storage.path();
+    return options;
+}
+
+} // namespace
+
 Application::Options HeadlessApp::defaultOptions() {
     return {.title = "Test", .appDirectory = VELLUMERE_APP_DIR, .seed = 1};
 }
 
 HeadlessApp::HeadlessApp(const Application::Options& options)
-    : app(platform, diagnostics, options) {
+    : app(platform, diagnostics, withStorage(options, storage)) {
     diagnostics.setTracing(true);
     diagnostics.setSink([this](Diagnostics::Level level, std::string_view line) {
         (level == Diagnostics::Level::Error ? errors : traces).emplace_back(line);
     });
+    services.audio.started
+        .connect([this](const Sound& sound) { soundsPlayed.push_back(sound.name()); })
+        .detach();
 }
 
 void HeadlessApp::advance(Milliseconds time) {
@@ -30,6 +59,32 @@ void HeadlessApp::frames(int count) {
     const Handle counter = scope.everyFrame([&] { --count; });
     while (count > 0 && !app.windows().isExiting())
         app.runUntil(app.loop().nextDue());
+}
+
+bool HeadlessApp::waitFor(const std::function<bool()>& condition, Milliseconds limit) {
+    const Patience patience;
+    const Milliseconds end = scope.now() + limit;
+    while (!condition()) {
+        if (app.windows().isExiting())
+            return false;
+        if (services.http.isBusy()) {
+            if (!patience.wait())
+                return false;
+            app.loop().turn();
+        } else if (app.loop().nextDue() <= end) {
+            app.runUntil(std::max(scope.now(), app.loop().nextDue()));
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void HeadlessApp::settle() {
+    const Patience patience;
+    do
+        app.loop().turn();
+    while ((services.http.isBusy() || app.loop().nextDue() <= scope.now()) && patience.wait());
 }
 
 void HeadlessApp::send(const WindowEvent& event) {

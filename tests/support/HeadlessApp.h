@@ -2,6 +2,7 @@
 
 #include "runtime/platform/Application.h"
 #include "runtime/platform/headless/HeadlessPlatform.h"
+#include "tests/support/TemporaryDirectory.h"
 
 namespace test {
 
@@ -13,19 +14,28 @@ public:
     /// With the installed files of the build and a fixed seed.
     static runtime::Application::Options defaultOptions();
 
+    /// Unless the options name a storage directory, the app has a new one of its own.
     explicit HeadlessApp(const runtime::Application::Options& options = defaultOptions());
 
+    TemporaryDirectory storage;
     runtime::HeadlessPlatform platform;
     runtime::Diagnostics diagnostics;
     std::vector<std::string> traces;
     std::vector<std::string> errors;
+    std::vector<std::string> soundsPlayed; ///< By name, in the order in which they started.
     runtime::Application app;
     runtime::Scope& scope = app.scope();
     runtime::Stage& stage = app.stage();
+    runtime::Services& services = app.services();
 
     void advance(runtime::Milliseconds time);
     /// Runs up to and including the next frame tick, that many times.
     void frames(int count = 1);
+    /// Runs until the condition holds; false if it does not within `limit`. While a web request is
+    /// under way the clock stands still and real time passes instead, ten seconds at most.
+    bool waitFor(const std::function<bool()>& condition, runtime::Milliseconds limit = 10'000);
+    /// Lets all loads end, and those that they start, without the clock moving.
+    void settle();
 
     /// Each is handled at once, without the clock moving.
     void send(const runtime::WindowEvent& event);

@@ -12,6 +12,13 @@ namespace runtime {
 /// an hour of play takes no longer than its frames do.
 class HeadlessPlatform final : public Platform {
 public:
+    /// With this set before the first sound, `heard` grows by what is mixed as the clock moves.
+    /// Otherwise there is no audio device.
+    bool hasSpeakers = false;
+    std::vector<float> heard;
+    std::vector<std::string> openedLinks;
+    std::vector<NetworkInterface> interfaces;
+
     /// The open windows; the first is the main one.
     const std::vector<HeadlessWindow*>& windows() const { return open; }
     HeadlessWindow& window() const { return *open.front(); }
@@ -22,8 +29,14 @@ public:
     const Clock& clock() const override { return time; }
     std::optional<Event> nextEvent(Milliseconds deadline) override;
     std::unique_ptr<Window> openWindow(Kind kind, const std::string& title, Size size) override;
+    std::vector<NetworkInterface> networkInterfaces() const override { return interfaces; }
 
 private:
+    bool launch(const std::string& link) override {
+        openedLinks.push_back(link);
+        return true;
+    }
+
     ManualClock time;
     std::vector<HeadlessWindow*> open;
     std::deque<Event> events;

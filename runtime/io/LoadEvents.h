@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace runtime {
+
+struct LoadProgress {
+    std::size_t loaded = 0; ///< In bytes.
+    std::size_t total = 0;  ///< 0 if unknown.
+};
+
+/// What a load tells whoever started it. It ends with `onLoaded` or `onFailed`, once, and always on
+/// a later turn of the loop; a cancelled load tells nothing more. Each function may be left out.
+template <typename Content>
+struct LoadEvents {
+    std::function<void(Content)> onLoaded;
+    std::function<void(const std::string& reason)> onFailed;
+    std::function<void(LoadProgress)> onProgress;
+};
+
+} // namespace runtime

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "runtime/audio/Sound.h"
+#include "runtime/base/Xml.h"
+#include "runtime/graphics/Fonts.h"
+#include "runtime/graphics/Picture.h"
+#include "runtime/modules/Clip.h"
+
+#include <map>
+#include <variant>
+
+namespace runtime {
+
+class DisplayModule;
+using DisplayModulePtr = std::shared_ptr<const DisplayModule>;
+
+/// An archive of data that can be shown, or drawn on for assets; see docs/display-modules.md.
+class DisplayModule {
+    struct Private {};
+
+public:
+    struct Data {
+        std::string bytes;
+    };
+    /// A font file, for `Fonts::add`.
+    struct Font {
+        std::string bytes;
+    };
+    /// For `createClip`.
+    struct ClipSource {
+        Xml element;
+    };
+    /// A marker has a name and no content.
+    using Asset = std::variant<std::monostate, PicturePtr, SoundPtr, ClipSource, Data, Font>;
+
+    /// Throws an Error if the archive is damaged, too large, or refers to what it does not hold.
+    static DisplayModulePtr read(std::string_view archive);
+    explicit DisplayModule(Private) {}
+
+    /// The declared size.
+    Size size() const { return declaredSize; }
+
+    /// A new copy of the module's tree; the module's fonts are added for it. Groups are Sprites and
+    /// texts are TextFields. Throws an Error if a picture in it is damaged.
+    ClipPtr createRoot(Scope& scope, Fonts& fonts) const;
+    ClipPtr createClip(const ClipSource& source, Scope& scope, Fonts& fonts) const;
+
+    /// Two parallel lists, empty unless the module is an asset bundle.
+    const std::vector<std::string>& assetNameArray() const { return assetNames; }
+    const std::vector<Asset>& assetDataArray() const { return assets; }
+
+private:
+    friend class DisplayModuleReader;
+
+    Size declaredSize;
+    Xml index;
+    std::map<std::pair<std::string, double>, PicturePtr> pictures; ///< By file and density.
+    std::vector<std::string> fontFiles;
+    std::vector<std::string> assetNames;
+    std::vector<Asset> assets;
+};
+
+} // namespace runtime
