@@ -1,0 +1,72 @@
+#pragma once
+
+#include "runtime/base/Signal.h"
+#include "runtime/base/Text.h"
+#include "runtime/base/Value.h"
+
+#include <optional>
+
+namespace runtime {
+class Stores;
+class Xml;
+} // namespace runtime
+
+namespace game {
+
+class ActionManager;
+
+/// The game variables: named values that code, menus and action texts all read and write.
+///
+/// A declared variable has a kind, to which whatever is stored is converted. Any other name is
+/// created by its first store and takes what it is given. Most flags are the texts "true" and
+/// "false", and the true value does not equal "true": test those with `is`, not with `flag`.
+class GameState {
+public:
+    explicit GameState(runtime::Stores& stores);
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    /// Registers "setVar" and "toggleVar", gives the variables the values with which a run starts
+    /// and reads the saved progress over them.
+    void init(ActionManager& actions, std::string_view gameName);
+    /// Resets what each new game starts afresh.
+    void setDefaults();
+
+    /// Undefined if nothing was ever stored. Allocates nothing.
+    const runtime::Value& get(std::string_view name) const;
+    bool isSet(std::string_view name) const { return !get(name).isUnset(); }
+    /// Loose equality with a text.
+    bool is(std::string_view name, std::string_view text) const { return get(name).matches(text); }
+    std::string text(std::string_view name) const { return get(name).toText(); }
+    double number(std::string_view name) const { return get(name).toNumber(); }
+    bool flag(std::string_view name) const { return get(name).toFlag(); }
+
+    void set(std::string_view name, runtime::Value value);
+    void add(std::string_view name, double amount) { set(name, number(name) + amount); }
+    /// Stores false if the variable is "true" or true, and true otherwise.
+    void toggle(std::string_view name);
+    /// Stores each `gameVar` child of the element, in order. A declared true/false variable becomes
+    /// true whatever the text says.
+    void applyGameVars(const runtime::Xml& parent);
+
+    /// A store that cannot be read leaves a fresh game.
+    void loadPreviousGame();
+    /// A store that cannot be written keeps what it held, and play goes on.
+    void saveProgress();
+    /// Given the progress record, a `saveGame` element, at every save.
+    runtime::Signal<const std::string&> saving;
+
+private:
+    struct Variable {
+        runtime::Value value;
+        std::optional<runtime::Value::Kind> declaredKind;
+    };
+
+    Variable& variable(std::string_view name);
+
+    runtime::Stores& stores;
+    runtime::TextMap<Variable> variables;
+    const runtime::Value neverStored;
+};
+
+} // namespace game
