@@ -17,7 +17,6 @@ public:
     MenuScreen(Engine& engine, runtime::Xml element);
     ~MenuScreen() override;
 
-    Engine& engine() const { return core; }
     /// From the start of `renderMenu` until `dispose`.
     bool isActive() const { return active; }
 
@@ -33,7 +32,10 @@ public:
     bool registerClick(double clickX, double clickY);
 
 private:
-    Engine& core;
+    /// Unless the screen is disposed, which any action may do.
+    void run(const std::string& action);
+
+    Engine& engine;
     runtime::Xml element;
     std::vector<std::shared_ptr<MenuItem>> items;
     std::vector<std::unique_ptr<TimerItem>> timers;

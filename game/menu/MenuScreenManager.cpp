@@ -1,0 +1,79 @@
+#include "game/menu/MenuScreenManager.h"
+
+#include "game/core/Engine.h"
+
+namespace game {
+
+using namespace runtime;
+
+namespace {
+
+/// How often in a row exit actions may answer a change of menu by showing another.
+constexpr int MAX_DETOURS = 8;
+
+} // namespace
+
+MenuScreenManager::MenuScreenManager(Engine& engine)
+    : engine(engine), prefix(engine.state.text("menuAppend")) {
+    visible = false;
+}
+
+void MenuScreenManager::renderMenu(std::string_view menuName, bool /*skipTransition*/,
+                                   bool skipAudio) {
+    const auto self = shared_from_this(); // The menu's actions may make the owner drop it.
+
+    // Looked up first: the name may be a view of the variable that is about to change.
+    const Xml menu = findMenu(menuName);
+    engine.stats.customMetric(menuName, "menuScreens");
+    engine.state.set("currentMenuName", menuName);
+    if (!menu)
+        return;
+
+    publishTransition(menu);
+    if (menu.has("menuAudio") && !skipAudio)
+        engine.actions.doAction("playMenuAudio," + menu.attribute("menuAudio"));
+    visible = true;
+    alpha = 1;
+
+    // A menu that an exit action shows has to make way in its turn.
+    for (int detours = 0; screen && screen->isActive() && detours <= MAX_DETOURS; ++detours)
+        screen->dispose();
+    if (screen)
+        screen->removeFromParent();
+
+    screen = std::make_shared<MenuScreen>(engine, menu);
+    addChildAt(screen, 0);
+    screen->renderMenu();
+}
+
+void MenuScreenManager::hide() {
+    visible = false;
+    if (screen)
+        screen->dispose();
+}
+
+void MenuScreenManager::update() {
+    if (screen)
+        screen->update();
+}
+
+Xml MenuScreenManager::findMenu(std::string_view menuName) const {
+    const Xml& document = engine.data.xml();
+    if (Xml menu = document.child("menu", "id", prefix + std::string(menuName)))
+        return menu;
+    if (Xml root = document.child("menu", "id", prefix + "root"))
+        return root;
+    return document.child("menu", "label", prefix + "root");
+}
+
+void MenuScreenManager::publishTransition(const Xml& menu) {
+    GameState& state = engine.state;
+    state.set("useCustomTransition", menu.has("transition"));
+    if (menu.has("transition"))
+        state.set("transitionToUse", menu.attribute("transition"));
+    state.set("useCustomTransitionTime", menu.has("transitionTime"));
+    if (menu.has("transitionTime"))
+        state.set("customTransitionTime", menu.number("transitionTime"));
+}
+
+} // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/menu/pictures/SceneGridItem.h"
+
+namespace game {
+
+/// As many thumbnails as the game variable `totalScenes` says, each of a whole picture.
+class HiddenObjectSceneSelectorItem : public SceneGridItem {
+public:
+    using SceneGridItem::SceneGridItem;
+
+protected:
+    double totalScenes() const override;
+    std::string readyThumbKey(std::size_t scene) const override;
+    runtime::BitmapPtr cutThumb(const runtime::Bitmap& picture, std::size_t scene) const override {
+        return wholePicture(picture, scene);
+    }
+};
+
+} // namespace game

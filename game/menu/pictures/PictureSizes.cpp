@@ -1,0 +1,27 @@
+#include "game/menu/pictures/PictureSizes.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace runtime;
+
+namespace {
+
+constexpr double LONGEST_SIDE = 4096;
+constexpr double DENSEST_DISPLAY = 2;
+
+} // namespace
+
+bool isPictureSize(Size size) {
+    const auto isSide = [](double length) { return length >= 1 && length <= LONGEST_SIDE; };
+    return isSide(size.width) && isSide(size.height);
+}
+
+double sharpDensity(const Bitmap& source, Size size) {
+    const double available =
+        std::max(source.pixelWidth() / size.width, source.pixelHeight() / size.height);
+    return std::clamp(available, 1.0, DENSEST_DISPLAY);
+}
+
+} // namespace game
