@@ -7,6 +7,10 @@
 namespace game {
 namespace {
 
+/// The last two are the engine's own, which any screen may need.
+constexpr std::array PICTURES{"preloader.jpg", "qnlogo.png",    "wallLeft.jpg",
+                              "wallRight.jpg", "crosshair.png", "FireBlob.png"};
+
 /// The folder of `imageListLocation`, with its closing "/".
 std::string sourcePrefix(const GameState& state) {
     const std::string location = state.text("imageListLocation");
@@ -17,7 +21,7 @@ std::string sourcePrefix(const GameState& state) {
 } // namespace
 
 InitPreloaderAssets::InitPreloaderAssets(Engine& engine) : engine(engine) {
-    for (const char* key : {"preloader.jpg", "qnlogo.png", "wallLeft.jpg", "wallRight.jpg"})
+    for (const char* key : PICTURES)
         engine.assets.replace(key, engine.content.asset(key));
     if (const runtime::Xml list = engine.data.getConfig("useExternalAssets"); list.flag("value"))
         loadExternalList(list.attribute("xmlPath"));

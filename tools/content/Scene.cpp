@@ -1,9 +1,8 @@
 #include "tools/content/Scene.h"
 
+#include "tools/content/ContentError.h"
 #include "tools/content/Drawing.h"
-
-#include <fmt/core.h>
-#include <pugixml.hpp>
+#include "tools/content/Files.h"
 
 #include <algorithm>
 #include <sstream>
@@ -77,16 +76,17 @@ bool overlap(const Difference& a, const Difference& b) {
 } // namespace
 
 Scene cutScene(const std::filesystem::path& file) {
-    pugi::xml_document document;
-    if (const auto result = document.load_file(file.c_str()); !result)
-        throw std::runtime_error(result.description());
-
+    const pugi::xml_document document = readXml(file);
     const auto groups = document.select_nodes("//g[@class='difference']");
-    for (const auto& group : groups)
+    for (const auto& group : groups) {
+        if (group.node().attribute("id").empty())
+            throw ContentError(placeOf(group.node(), file), "a difference needs an id");
         showState(group.node(), "plain");
+    }
 
     const Drawing plain = drawingOf(document);
     Scene scene{document.document_element().child_value("title"),
+                document.document_element().attribute("data-thumb").value(),
                 plain.bounds(),
                 plain.render(plain.bounds()),
                 {}};
@@ -96,10 +96,10 @@ Scene cutScene(const std::filesystem::path& file) {
     return scene;
 }
 
-std::vector<std::string> findFaults(const Scene& scene) {
+std::vector<std::string> findFaults(const Scene& scene, DifferenceCount count) {
     std::vector<std::string> faults;
     const auto& all = scene.differences;
-    if (all.size() != DIFFERENCES_PER_SCENE)
+    if (count == DifferenceCount::Twenty && all.size() != DIFFERENCES_PER_SCENE)
         faults.push_back(
             fmt::format("has {} differences, not {}", all.size(), DIFFERENCES_PER_SCENE));
     for (auto one = all.begin(); one != all.end(); ++one) {

@@ -1,39 +1,43 @@
-#include "tools/content/Scene.h"
+#include "tools/content/Commands.h"
+#include "tools/content/ContentError.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
-
-namespace {
-
-int proof(const std::filesystem::path& source, const std::filesystem::path& sheet) {
-    const tools::Scene scene = tools::cutScene(source);
-    for (const auto& [name, hard, patch] : scene.differences)
-        if (patch)
-            fmt::print("{:<28} {:<6} at {:>3},{:>3}  {:>2} x {:>2}  grey area {}\n", name,
-                       hard ? "hard" : "normal", patch->box.x, patch->box.y, patch->box.width,
-                       patch->box.height, patch->greyArea);
-    tools::drawProof(scene).writePng(sheet);
-    const auto faults = tools::findFaults(scene);
-    for (const std::string& fault : faults)
-        fmt::print(stderr, "{}: {}\n", source.string(), fault);
-    return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
+    using namespace tools;
     CLI::App app("Turns the game's drawings into the files that it ships.");
+    app.require_subcommand(1);
     std::string source;
     std::string target;
-    auto* command = app.add_subcommand("proof", "Check a scene and draw its proof sheet");
-    command->add_option("scene", source)->required();
-    command->add_option("sheet", target)->required();
-    app.require_subcommand(1);
-    CLI11_PARSE(app, argc, argv);
+    const auto command = [&](const char* name, const char* description, std::function<void()> run) {
+        auto* added = app.add_subcommand(name, description)->callback(std::move(run));
+        added->add_option("source", source)->required();
+        added->add_option("target", target)->required();
+        return added;
+    };
+
+    command("proof", "Check a scene and draw its proof sheet", [&] { proofScene(source, target); });
+
+    auto count = DifferenceCount::Twenty;
+    command("scene", "Cut a scene into a folder", [&] { compileScene(source, target, count); })
+        ->add_flag_callback(
+            "--any-count", [&] { count = DifferenceCount::Any; },
+            "Accept any number of differences");
+
+    command("picture", "Draw a picture as JPEG or PNG", [&] { compilePicture(source, target); });
+
+    std::vector<std::filesystem::path> assets;
+    command("assemble", "Finish a game's document and embed its content", [&] {
+        assembleGame(source, target, assets);
+    })->add_option("assets", assets, "The compiled pictures, and the sounds");
+
     try {
-        return proof(source, target);
+        CLI11_PARSE(app, argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const ContentError& error) {
+        fmt::print(stderr, "{}\n", error.what());
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", source, error.what());
-        return EXIT_FAILURE;
     }
+    return EXIT_FAILURE;
 }
