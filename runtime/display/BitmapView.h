@@ -16,7 +16,7 @@ public:
     Rect localBounds() const override;
 
 protected:
-    void draw(DrawListBuilder& builder) const override;
+    void draw(const DrawListBuilder& builder) const override;
     Hit hitContent(Point local, bool anything) override;
 };
 

@@ -108,10 +108,13 @@ protected:
         DisplayObject* target = nullptr; ///< Null if that is only a picture: its parent answers.
     };
 
-    virtual void draw(DrawListBuilder& builder) const = 0;
+    virtual void draw(const DrawListBuilder& builder) const = 0;
     /// With `anything` set, the pointer flags are ignored.
     virtual Hit hitContent(Point local, bool anything) = 0;
-    virtual void setStage(Stage* stage);
+    /// Records where the object now is. Calls no listener.
+    virtual void attach(Stage* stage);
+    /// Tells the listeners of an arrival or departure, as an event of the scope.
+    virtual void announce(Scope* scope);
 
 private:
     friend DrawListBuilder;
@@ -123,6 +126,7 @@ private:
 
     Sprite* container = nullptr;
     Stage* onStage = nullptr;
+    bool announcedOnStage = false;
     Scope* ownScope = nullptr;
     mutable std::unique_ptr<Layer> layer; ///< The object as one picture, while it has filters.
 };

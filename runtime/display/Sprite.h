@@ -24,7 +24,7 @@ public:
     /// Puts the child on top, taking it from any other parent.
     void addChild(const DisplayObjectPtr& child) { addChildAt(child, members.size()); }
     /// An index past the end is the top. Throws an Error if the sprite would contain itself.
-    void addChildAt(const DisplayObjectPtr& child, std::size_t index);
+    void addChildAt(DisplayObjectPtr child, std::size_t index);
 
     /// Makes a child and puts it on top.
     template <typename T, typename... Args>
@@ -44,9 +44,10 @@ public:
     Rect localBounds() const override;
 
 protected:
-    void draw(DrawListBuilder& builder) const override;
+    void draw(const DrawListBuilder& builder) const override;
     Hit hitContent(Point local, bool anything) override;
-    void setStage(Stage* stage) override;
+    void attach(Stage* stage) override;
+    void announce(Scope* scope) override;
 
 private:
     std::vector<DisplayObjectPtr> members;

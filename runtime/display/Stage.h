@@ -78,6 +78,7 @@ private:
 
     Size frameSize() const;
     void noticeReshape();
+    void pressKey(KeyEvent event);
 
     Scope& scope;
     std::unique_ptr<Window> surface;

@@ -54,7 +54,7 @@ public:
     Rect localBounds() const override { return Rect::of(box); }
 
 protected:
-    void draw(DrawListBuilder& builder) const override;
+    void draw(const DrawListBuilder& builder) const override;
     Hit hitContent(Point local, bool anything) override;
 
 private:
@@ -68,9 +68,10 @@ private:
     // What the player does with the field, in TextEditing.cpp.
     void setFocused(bool focus);
     void pointAt(Point local, bool extend);
-    void pressKey(const KeyEvent& event, Window& window);
-    void type(std::string_view typed);
     void moveCaret(std::size_t position, bool extend);
+    /// These two tell whether the text changed.
+    bool pressKey(const KeyEvent& event, Window& window);
+    bool type(std::string_view typed);
 
     const Fonts& fonts;
     std::string content;

@@ -14,17 +14,21 @@ enum class Orientation { Default, RotatedLeft, RotatedRight, UpsideDown };
 /// What a platform offers of one window. Sizes and positions are in the desktop's units.
 class Window {
 public:
+    static constexpr double LONGEST_SIDE = 8192;
+
     virtual ~Window() = default;
 
     virtual Size size() const = 0;
     /// Larger than `size` on a dense display.
     virtual Size pixelSize() const = 0;
+    /// A size that is not positive is ignored.
     virtual void resize(Size size) = 0;
     virtual bool isFullScreen() const = 0;
     /// False if the system refuses.
     virtual bool setFullScreen(bool on) = 0;
     virtual bool isMinimised() const = 0;
     virtual void raise() = 0;
+    virtual void hide() = 0;
     virtual void setTitle(const std::string& title) = 0;
     virtual void setIcon(const Bitmap& icon) = 0;
 

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "runtime/base/CHandle.h"
 #include "runtime/base/Geometry.h"
 #include "runtime/graphics/Color.h"
 
+#include <cstdlib>
 #include <memory>
 #include <span>
 
 namespace runtime {
 
 class Bitmap;
+struct DrawOp;
 using BitmapPtr = std::shared_ptr<Bitmap>;
 
 /// A picture with a logical size, in which callers count, and a grid of pixels that may be finer.
@@ -56,6 +59,7 @@ public:
     std::span<const Pixel> pixels() const { return {storage.get(), pixelCount()}; }
     /// Transparent outside the bitmap.
     Pixel pixel(int x, int y) const;
+    void fillPixels(const PixelRect& area, Color color);
     /// All the pixels, to a caller who is about to change some inside `area`.
     std::span<Pixel> edit(const PixelRect& area);
 
@@ -76,12 +80,14 @@ public:
 
 private:
     std::size_t pixelCount() const { return static_cast<std::size_t>(columns) * rows; }
-    void transfer(const Bitmap& source, const Rect& from, Point to, double alpha, bool replace);
+    Matrix toPixels() const { return Matrix::scaling(density().x, density().y); }
+    DrawOp transferOf(const Bitmap& source, const Rect& from, Point to, double alpha) const;
+    void layOver(const DrawOp& op);
 
     Size logicalSize;
     int columns;
     int rows;
-    std::unique_ptr<Pixel[]> storage;
+    CHandle<Pixel, std::free> storage;
     std::uint64_t changes = 0;
     PixelRect painted;
     bool opaque = false;

@@ -11,6 +11,9 @@ struct Color {
     std::uint32_t rgb = 0; ///< 0xRRGGBB.
     double alpha = 1;
 
+    double red() const { return ((rgb >> 16) & 0xFF) / 255.0; }
+    double green() const { return ((rgb >> 8) & 0xFF) / 255.0; }
+    double blue() const { return (rgb & 0xFF) / 255.0; }
     Pixel toPixel() const;
     bool operator==(const Color&) const = default;
 };

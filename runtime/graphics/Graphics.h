@@ -25,6 +25,9 @@ struct BitmapFill {
     Matrix placement; ///< From the bitmap's logical pixels to the drawing's coordinates.
     bool repeat = false;
     bool smooth = true;
+
+    /// From the bitmap's pixels to the drawing's coordinates.
+    Matrix pixelPlacement() const;
 };
 
 /// No fill leaves the inside open to the pointer; a fill at alpha 0 takes it.
@@ -45,6 +48,7 @@ struct Shape {
     Fill fill;
     Stroke stroke;
     mutable RasterCache raster;
+    mutable std::uint64_t rasterisedVersion = 0; ///< Of the fill's bitmap.
 
     Rect bounds() const;
     bool contains(Point point) const;

@@ -29,6 +29,8 @@ public:
 
     /// Of the laid-out text; an empty text has no size.
     Size size() const { return extent; }
+    /// What the glyphs paint.
+    Rect ink() const;
     /// A rectangle of no width before the character at that position.
     Rect caretAt(std::size_t position) const;
     std::size_t positionAt(Point point) const;

@@ -9,7 +9,9 @@ namespace runtime {
 /// A window that exists only in memory. Its state is open, for a test to set and to read.
 class HeadlessWindow final : public Window {
 public:
-    HeadlessWindow(std::string title, Size size, std::function<void()> onClose);
+    using CloseHandler = std::function<void(HeadlessWindow*)>;
+
+    HeadlessWindow(std::string title, Size size, CloseHandler onClose);
     ~HeadlessWindow() override;
 
     std::string title;
@@ -34,6 +36,7 @@ public:
     bool setFullScreen(bool on) override;
     bool isMinimised() const override { return minimised; }
     void raise() override {}
+    void hide() override { minimised = true; }
     void setTitle(const std::string& text) override { title = text; }
     void setIcon(const Bitmap&) override {}
     void present(const Bitmap& frame, std::span<const PixelRect> changed) override;
@@ -47,7 +50,7 @@ public:
     void setOrientation(Orientation orientation) override { turned = orientation; }
 
 private:
-    std::function<void()> onClose;
+    CloseHandler onClose;
 };
 
 } // namespace runtime

@@ -1,0 +1,80 @@
+#include "runtime/display/Compositor.h"
+
+#include <algorithm>
+
+namespace runtime {
+namespace {
+
+/// How far ahead in the old list a step is looked for. Missing it costs only a needless repaint.
+constexpr std::ptrdiff_t LOOK_AHEAD = 32;
+constexpr std::size_t MOST_RECTANGLES = 16;
+/// Painting this many pixels for nothing is cheaper than another pass over the list.
+constexpr long SLACK = 64L * 64;
+
+} // namespace
+
+Compositor::Compositor() : pixels(Bitmap::create({1, 1})) {}
+
+DrawList& Compositor::begin() {
+    current.clear();
+    return current;
+}
+
+std::span<const PixelRect> Compositor::finish(Size frameSize, Color background) {
+    if (pixels->size() != frameSize) {
+        pixels = Bitmap::create(frameSize);
+        stale = true;
+    }
+    damage.clear();
+    if (stale || background != paintedBackground)
+        damage.push_back(pixels->pixelRect());
+    else
+        findDamage();
+
+    for (const PixelRect& rect : damage)
+        paintList(current, *pixels, rect, background);
+    stale = false;
+    paintedBackground = background;
+    std::swap(current, previous);
+    current.clear();
+    return damage;
+}
+
+// Pairs equal steps of the two lists, in order. Wherever only paired steps paint, the picture is
+// the same as before.
+void Compositor::findDamage() {
+    const auto [oldTail, newTail] =
+        std::mismatch(previous.rbegin(), previous.rend(), current.rbegin(), current.rend());
+    auto old = previous.begin();
+    const auto oldEnd = oldTail.base();
+    for (const DrawOp& step : std::span(current.begin(), newTail.base())) {
+        const auto horizon = old + std::min(LOOK_AHEAD, oldEnd - old);
+        const auto twin = std::find(old, horizon, step);
+        if (twin == horizon) {
+            addDamage(step.bounds);
+            continue;
+        }
+        for (; old != twin; ++old)
+            addDamage(old->bounds);
+        ++old;
+    }
+    for (; old != oldEnd; ++old)
+        addDamage(old->bounds);
+}
+
+void Compositor::addDamage(PixelRect rect) {
+    if (std::ranges::any_of(damage, [&](const PixelRect& known) { return known.contains(rect); }))
+        return;
+    const bool crowded = damage.size() >= MOST_RECTANGLES;
+    const auto joins = [&](const PixelRect& other) {
+        return crowded || rect.united(other).area() <= rect.area() + other.area() + SLACK;
+    };
+    for (auto other = std::ranges::find_if(damage, joins); other != damage.end();
+         other = std::ranges::find_if(damage, joins)) {
+        rect = rect.united(*other);
+        damage.erase(other);
+    }
+    damage.push_back(rect);
+}
+
+} // namespace runtime

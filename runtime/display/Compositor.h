@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/graphics/DrawOp.h"
+
+namespace runtime {
+
+/// Keeps a frame equal to a list of drawing steps by repainting only where the list differs from
+/// the one before.
+class Compositor {
+public:
+    Compositor();
+
+    /// An empty list for the next frame's steps.
+    DrawList& begin();
+    /// Paints the list and gives the rectangles that changed.
+    std::span<const PixelRect> finish(Size frameSize, Color background);
+    /// Makes the next frame a whole one.
+    void invalidate() { stale = true; }
+
+    const Bitmap& frame() const { return *pixels; }
+
+private:
+    void findDamage();
+    void addDamage(PixelRect rect);
+
+    BitmapPtr pixels;
+    DrawList current;
+    DrawList previous;
+    Color paintedBackground;
+    std::vector<PixelRect> damage;
+    bool stale = true;
+};
+
+} // namespace runtime

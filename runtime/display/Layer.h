@@ -1,0 +1,39 @@
+#pragma once
+
+#include "runtime/graphics/DrawOp.h"
+#include "runtime/graphics/Filter.h"
+
+namespace runtime {
+
+/// An object and all in it as one filtered picture, painted again only when its steps, its filters
+/// or its scale differ from the last time. Moving or fading the object changes none of them.
+class Layer {
+public:
+    /// Room for the filters round the content, in pixels.
+    struct Margin {
+        int across;
+        int down;
+    };
+
+    /// An empty list for this frame's steps, in the object's coordinates times its scale.
+    DrawList& begin();
+    void finish(const std::vector<Filter>& filters, Point scale, Margin margin,
+                const PixelRect& limit);
+
+    /// Null if there is nothing to show.
+    const BitmapPtr& bitmap() const { return front; }
+    PixelRect area() const { return keptArea; }
+
+private:
+    void repaint();
+
+    DrawList steps;
+    DrawList keptSteps;
+    std::vector<Filter> keptFilters;
+    Point keptScale;
+    PixelRect keptArea;
+    BitmapPtr front;
+    BitmapPtr back;
+};
+
+} // namespace runtime

@@ -1,0 +1,190 @@
+#include "runtime/display/Stage.h"
+
+#include "runtime/base/Error.h"
+#include "runtime/display/Compositor.h"
+#include "runtime/display/DrawListBuilder.h"
+#include "runtime/display/Input.h"
+#include "runtime/loop/Scope.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace runtime {
+namespace {
+
+/// The pictures hold no more detail than this many pixels to a unit; past it the platform scales.
+constexpr double DENSEST_FRAME = 2;
+constexpr double LONGEST_FRAME_SIDE = 4096;
+
+Smoothing smoothingAt(Quality quality) {
+    if (quality == Quality::Low)
+        return Smoothing::None;
+    return quality == Quality::Best ? Smoothing::All : Smoothing::AsAsked;
+}
+
+Size atLeastOnePixel(Size size) {
+    return {size.width > 1 ? size.width : 1, size.height > 1 ? size.height : 1};
+}
+
+} // namespace
+
+std::string_view nameOf(ScaleMode mode) {
+    return std::array{"showAll", "noScale", "noBorder", "exactFit"}[static_cast<int>(mode)];
+}
+
+std::string_view nameOf(Quality quality) {
+    return std::array{"low", "medium", "high", "best"}[static_cast<int>(quality)];
+}
+
+std::string_view nameOf(Orientation orientation) {
+    return std::array{"default", "rotatedLeft", "rotatedRight",
+                      "upsideDown"}[static_cast<int>(orientation)];
+}
+
+Stage::Stage(Scope& scope, std::unique_ptr<Window> window, Size logicalSize)
+    : scope(scope), surface(std::move(window)), logicalSize(logicalSize), toldSize(logicalSize),
+      topLayer(std::make_shared<Sprite>()), compositor(std::make_unique<Compositor>()),
+      input(std::make_unique<Input>(*this)) {
+    setScope(&scope);
+    onStage = this;
+    topLayer->container = this;
+    topLayer->onStage = this;
+}
+
+Stage::~Stage() {
+    // Whatever outlives the stage must not point at it.
+    Sprite::attach(nullptr);
+    static_cast<DisplayObject&>(*topLayer).attach(nullptr);
+    topLayer->container = nullptr;
+}
+
+Size Stage::size() const {
+    return scaling == ScaleMode::NoScale ? surface->size() : logicalSize;
+}
+
+void Stage::setScaleMode(ScaleMode mode) {
+    scaling = mode;
+    noticeReshape();
+}
+
+void Stage::setFullScreen(bool on) {
+    if (on != isFullScreen() && !surface->setFullScreen(on))
+        throw Error("the system refuses full screen");
+    noticeReshape();
+}
+
+void Stage::setIdleMode(IdleMode mode) {
+    idling = mode;
+    surface->setKeepAwake(mode == IdleMode::KeepAwake);
+}
+
+Point Stage::pointer() const {
+    return toWindow().inverted().apply(input->pointer());
+}
+
+DisplayObject& Stage::objectAt(Point point) {
+    if (scaling == ScaleMode::ShowAll && !Rect::of(size()).contains(point))
+        return *this;
+    DisplayObject* target = topLayer->hit(point, false).target;
+    if (!target)
+        target = hitContent(point, false).target;
+    return target ? *target : *this;
+}
+
+Matrix Stage::toWindow() const {
+    if (scaling == ScaleMode::NoScale)
+        return {};
+    const Size window = atLeastOnePixel(surface->size());
+    Point scale{window.width / logicalSize.width, window.height / logicalSize.height};
+    if (scaling == ScaleMode::ShowAll)
+        scale.x = scale.y = std::min(scale.x, scale.y);
+    else if (scaling == ScaleMode::NoBorder)
+        scale.x = scale.y = std::max(scale.x, scale.y);
+
+    const Point spare{window.width - logicalSize.width * scale.x,
+                      window.height - logicalSize.height * scale.y};
+    const double across = alignment == StageAlign::TopLeft ? 0 : 0.5;
+    const double down = alignment == StageAlign::Bottom ? 1 : across;
+    return {scale.x, 0, 0, scale.y, std::floor(spare.x * across), std::floor(spare.y * down)};
+}
+
+Size Stage::frameSize() const {
+    const Size window = atLeastOnePixel(surface->size());
+    const Size pixels = atLeastOnePixel(surface->pixelSize());
+    const Matrix placement = toWindow();
+    const auto side = [](double windowSide, double pixelSide, double scale) {
+        const double densest = windowSide / scale * DENSEST_FRAME;
+        return std::clamp(std::round(std::min(pixelSide, densest)), 1.0, LONGEST_FRAME_SIDE);
+    };
+    return {side(window.width, pixels.width, placement.a),
+            side(window.height, pixels.height, placement.d)};
+}
+
+Matrix Stage::toFrame() const {
+    const Size window = atLeastOnePixel(surface->size());
+    const Size frame = frameSize();
+    return toWindow().then(
+        Matrix::scaling(frame.width / window.width, frame.height / window.height));
+}
+
+void Stage::handle(const WindowEvent& event) {
+    if (const auto* pointer = std::get_if<windowEvent::Pointer>(&event)) {
+        input->point(*pointer);
+    } else if (const auto* wheel = std::get_if<windowEvent::Wheel>(&event)) {
+        input->turnWheel(wheel->notches);
+    } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        pressKey(*key);
+    } else if (const auto* text = std::get_if<windowEvent::Text>(&event)) {
+        input->type(text->typed);
+    } else if (std::holds_alternative<windowEvent::Reshape>(event)) {
+        compositor->invalidate();
+        noticeReshape();
+    }
+}
+
+void Stage::pressKey(KeyEvent event) {
+    input->pressKey(event);
+    scope.run([&] { keyPressed.emitWhile([&event] { return !event.consumed; }, event); });
+    if (event.code == key::BACK && !event.consumed && isFullScreen())
+        scope.run([this] { setFullScreen(false); });
+}
+
+void Stage::noticeReshape() {
+    if (std::exchange(toldFullScreen, isFullScreen()) != isFullScreen())
+        scope.run([this] { fullScreenChanged.emit(isFullScreen()); });
+    if (std::exchange(toldSize, size()) != size())
+        scope.run([this] { resized.emit(); });
+}
+
+long Stage::render() {
+    if (surface->isMinimised())
+        return 0;
+    const Size frame = frameSize();
+    const Matrix placement = toFrame();
+    const Rect whole = Rect::of(size());
+    PixelRect clip = PixelRect::nearest(Rect::of(frame));
+    if (scaling == ScaleMode::ShowAll)
+        clip = clip.intersected(PixelRect::nearest(placement.apply(whole)));
+
+    const DrawListBuilder builder(compositor->begin(), placement, clip,
+                                  {.vanishingPoint = whole.center()}, smoothingAt(quality));
+    builder.addContent(*this);
+    builder.addChild(*topLayer);
+    const auto changed = compositor->finish(frame, backgroundColor);
+    if (changed.empty())
+        return 0;
+
+    surface->present(compositor->frame(), changed);
+    long repainted = 0;
+    for (const PixelRect& rect : changed)
+        repainted += rect.area();
+    input->refreshHover();
+    return repainted;
+}
+
+const Bitmap& Stage::frame() const {
+    return compositor->frame();
+}
+
+} // namespace runtime

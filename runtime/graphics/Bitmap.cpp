@@ -1,0 +1,175 @@
+#include "runtime/graphics/Bitmap.h"
+
+#include "runtime/base/Error.h"
+#include "runtime/graphics/DrawOp.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace runtime {
+namespace {
+
+constexpr double LONGEST_SIDE = 16384;
+constexpr double MOST_PIXELS = 4096.0 * 4096 * 2;
+
+/// For a step that is painted at once, and so need not own its source.
+std::shared_ptr<const Bitmap> borrow(const Bitmap& bitmap) {
+    return {std::shared_ptr<void>(), &bitmap};
+}
+
+Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
+    const auto lanes = [=](int shift) {
+        const auto two = [shift](Pixel pixel) { return (pixel >> shift) & 0xFF00FF; };
+        return ((two(a) + two(b) + two(c) + two(d) + 0x20002) >> 2) & 0xFF00FF;
+    };
+    return lanes(0) | lanes(8) << 8;
+}
+
+} // namespace
+
+BitmapPtr Bitmap::create(Size size, double density, Color fill) {
+    return create(size, Point{density, density}, fill);
+}
+
+BitmapPtr Bitmap::create(Size size, Point density, Color fill) {
+    const Size pixels{size.width * density.x, size.height * density.y};
+    if (Rect::of(size).empty() || !canHold(pixels.width, pixels.height))
+        throw Error(fmt::format("a bitmap cannot be {} by {} pixels", pixels.width, pixels.height),
+                    Error::BadArgument);
+    const auto whole = [](double length) { return std::max(1L, std::lround(length)); };
+    auto bitmap =
+        std::make_shared<Bitmap>(Private{}, size, whole(pixels.width), whole(pixels.height));
+    if (fill.alpha > 0)
+        bitmap->fillPixels(bitmap->pixelRect(), fill);
+    return bitmap;
+}
+
+bool Bitmap::canHold(double pixelWidth, double pixelHeight) {
+    return pixelWidth > 0 && pixelHeight > 0 && pixelWidth <= LONGEST_SIDE &&
+           pixelHeight <= LONGEST_SIDE && pixelWidth * pixelHeight <= MOST_PIXELS;
+}
+
+Bitmap::Bitmap(Private, Size size, int columns, int rows)
+    : logicalSize(size), columns(columns), rows(rows),
+      // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): pages that are never painted cost no memory.
+      storage(static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel)))) {
+    if (!storage)
+        throw std::bad_alloc();
+}
+
+BitmapPtr Bitmap::clone() const {
+    auto twin = std::make_shared<Bitmap>(Private{}, logicalSize, columns, rows);
+    std::ranges::copy(pixels(), twin->edit(painted).begin());
+    twin->opaque = opaque;
+    return twin;
+}
+
+void Bitmap::clear() {
+    fillPixels(pixelRect(), TRANSPARENT);
+}
+
+void Bitmap::fill(const Rect& area, Color color) {
+    fillPixels(PixelRect::nearest(toPixels().apply(area)), color);
+}
+
+void Bitmap::fillPixels(const PixelRect& area, Color color) {
+    const Pixel value = color.toPixel();
+    const PixelRect part = area.intersected(value == 0 ? painted : pixelRect());
+    if (part.empty())
+        return;
+    const bool staysOpaque = alphaOf(value) == 255 && (opaque || part == pixelRect());
+    const std::span<Pixel> all = edit(part);
+    for (int y = part.y; y < part.bottom(); ++y)
+        std::ranges::fill(all.subspan(y * columns + part.x, part.width), value);
+    opaque = staysOpaque;
+    if (value == 0 && part == painted)
+        painted = {};
+}
+
+void Bitmap::copy(const Bitmap& source, const Rect& from, Point to) {
+    const DrawOp op = transferOf(source, from, to, 1);
+    if (!op.opaque)
+        fill(from.intersected(source.rect()).translated(to - from.topLeft()), TRANSPARENT);
+    layOver(op);
+}
+
+void Bitmap::composite(const Bitmap& source, const Rect& from, Point to, double alpha) {
+    layOver(transferOf(source, from, to, alpha));
+}
+
+DrawOp Bitmap::transferOf(const Bitmap& source, const Rect& from, Point to, double alpha) const {
+    const Matrix placement = source.toPixels()
+                                 .inverted()
+                                 .then(Matrix::translation(to.x - from.x, to.y - from.y))
+                                 .then(toPixels());
+    return DrawOp::forBitmap(borrow(source),
+                             source.toPixels().apply(from.intersected(source.rect())),
+                             Projection::of(placement), alpha, true);
+}
+
+void Bitmap::draw(const Bitmap& source, const Matrix& placement, double alpha) {
+    const Matrix inPixels = source.toPixels().inverted().then(placement).then(toPixels());
+    layOver(DrawOp::forBitmap(borrow(source), source.pixelRect().toRect(), Projection::of(inPixels),
+                              alpha, true));
+}
+
+void Bitmap::layOver(const DrawOp& op) {
+    const bool staysOpaque = opaque || (op.opaque && op.bounds.contains(pixelRect()));
+    op.paint(*this, op.bounds);
+    opaque = staysOpaque;
+}
+
+void Bitmap::multiplyAlpha(double factor) {
+    if (painted.empty() || factor >= 1)
+        return;
+    // Rounded down, so that repeated fading ends at nothing.
+    const auto share = static_cast<std::uint32_t>(clampAlpha(factor) * 256);
+    const std::span<Pixel> all = edit(painted);
+    for (int y = painted.y; y < painted.bottom(); ++y)
+        for (Pixel& pixel : all.subspan(y * columns + painted.x, painted.width))
+            pixel = (((pixel & 0xFF00FF) * share >> 8) & 0xFF00FF) |
+                    (((pixel >> 8) & 0xFF00FF) * share & 0xFF00FF00);
+}
+
+Pixel Bitmap::pixel(int x, int y) const {
+    return x >= 0 && y >= 0 && x < columns && y < rows ? pixels()[y * columns + x] : 0;
+}
+
+std::span<Pixel> Bitmap::edit(const PixelRect& area) {
+    ++changes;
+    painted = painted.united(area.intersected(pixelRect()));
+    opaque = false;
+    half.reset();
+    return {storage.get(), pixelCount()};
+}
+
+void Bitmap::detectOpacity() {
+    opaque = painted == pixelRect();
+    for (int y = 0; opaque && y < rows; ++y) {
+        Pixel common = 0xFFFFFFFF;
+        for (const Pixel pixel : pixels().subspan(y * columns, columns))
+            common &= pixel;
+        opaque = alphaOf(common) == 255;
+    }
+}
+
+const Bitmap& Bitmap::halved() const {
+    if (half)
+        return *half;
+    half = std::make_shared<Bitmap>(Private{}, logicalSize, (columns + 1) / 2, (rows + 1) / 2);
+    auto out = half->edit(half->pixelRect()).begin();
+    for (int y = 0; y < rows; y += 2) {
+        const auto upper = pixels().subspan(y * columns, columns);
+        const auto lower = pixels().subspan(std::min(y + 1, rows - 1) * columns, columns);
+        for (int x = 0; x < columns; x += 2) {
+            const int next = std::min(x + 1, columns - 1);
+            *out++ = average(upper[x], upper[next], lower[x], lower[next]);
+        }
+    }
+    half->opaque = opaque;
+    return *half;
+}
+
+} // namespace runtime

@@ -1,0 +1,172 @@
+#include "runtime/graphics/DrawOp.h"
+
+#include "runtime/base/Conversions.h"
+#include "runtime/graphics/Cairo.h"
+#include "runtime/graphics/Warp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+namespace runtime {
+namespace {
+
+/// Bilinear sampling skips pixels below half size.
+constexpr double SMALLEST_SCALE = 0.45;
+
+/// Whether a length at that scale is so near its own size that a plain copy looks the same.
+bool isUnscaled(double scale, double length) {
+    return std::abs(scale - 1) < 0.002 && std::abs(scale - 1) * length < 1;
+}
+
+/// Rounds to what Cairo's fixed point holds with a bit to spare. Sample positions are then exact,
+/// and so do not depend on where the painted area begins.
+double toFixedPoint(double value) {
+    return std::round(value * 0x1p15) * 0x1p-15;
+}
+
+void fillOver(Bitmap& target, const PixelRect& area, Pixel color) {
+    const std::span<Pixel> pixels = target.edit(area);
+    for (int y = area.y; y < area.bottom(); ++y) {
+        const auto row = pixels.subspan(y * target.pixelWidth() + area.x, area.width);
+        if (alphaOf(color) == 255)
+            std::ranges::fill(row, color);
+        else
+            for (Pixel& pixel : row)
+                pixel = over(color, pixel);
+    }
+}
+
+void paintScaled(const DrawOp& op, Matrix placement, Bitmap& target, const PixelRect& area) {
+    const Bitmap* source = op.bitmap.get();
+    Rect part = op.part;
+    while (op.smooth && std::max(std::abs(placement.a), std::abs(placement.d)) < SMALLEST_SCALE &&
+           part.width > 2 && part.height > 2) {
+        source = &source->halved();
+        part = Matrix::scaling(0.5, 0.5).apply(part);
+        placement = Matrix::scaling(2, 2).then(placement);
+    }
+
+    const PixelRect window = PixelRect::covering(part).intersected(source->pixelRect());
+    const Matrix back = placement.inverted().then(Matrix::translation(-window.x, -window.y));
+    const cairo_matrix_t sampling = toCairo({toFixedPoint(back.a), 0, 0, toFixedPoint(back.d),
+                                             toFixedPoint(back.tx), toFixedPoint(back.ty)});
+    const CairoPattern pattern(cairo_pattern_create_for_surface(surfaceOf(*source, window).get()));
+    cairo_pattern_set_matrix(pattern.get(), &sampling);
+    cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pattern.get(),
+                             op.smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+
+    const CairoContext cairo = drawOn(target, area);
+    cairo_set_source(cairo.get(), pattern.get());
+    cairo_set_operator(cairo.get(), op.opaque ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+    cairo_paint_with_alpha(cairo.get(), op.alpha / 255.0);
+}
+
+/// What is left of the rectangles outside the hole.
+std::vector<PixelRect> subtract(const std::vector<PixelRect>& rects, const PixelRect& hole) {
+    std::vector<PixelRect> rest;
+    for (const PixelRect& rect : rects) {
+        const PixelRect cut = rect.intersected(hole);
+        if (cut.empty()) {
+            rest.push_back(rect);
+            continue;
+        }
+        for (const PixelRect& piece :
+             {PixelRect{rect.x, rect.y, rect.width, cut.y - rect.y},
+              PixelRect{rect.x, cut.y, cut.x - rect.x, cut.height},
+              PixelRect{cut.right(), cut.y, rect.right() - cut.right(), cut.height},
+              PixelRect{rect.x, cut.bottom(), rect.width, rect.bottom() - cut.bottom()}})
+            if (!piece.empty())
+                rest.push_back(piece);
+    }
+    return rest;
+}
+
+PixelRect relativeTo(Point origin, const PixelRect& area) {
+    return area.translated(-toInt(origin.x), -toInt(origin.y));
+}
+
+} // namespace
+
+DrawOp DrawOp::forBitmap(std::shared_ptr<const Bitmap> bitmap, const Rect& part,
+                         const Projection& placement, double alpha, bool smooth) {
+    DrawOp op{.version = bitmap->version(),
+              .alpha = toFactor(alpha),
+              .smooth = smooth,
+              .part = part,
+              .placement = placement};
+    // Smoothing spreads the painted pixels a little.
+    const Rect ink = bitmap->ink().toRect().grown(1, 1).intersected(part);
+    if (op.alpha == 0 || bitmap->ink().empty() || ink.empty() || !placement.isInvertible())
+        return {};
+
+    if (auto matrix = placement.axisAligned()) {
+        // Edges fall on whole pixels, so that neighbours meet without a seam.
+        const PixelRect whole = PixelRect::nearest(matrix->apply(part));
+        if (isUnscaled(matrix->a, part.width) && isUnscaled(matrix->d, part.height)) {
+            matrix =
+                Matrix::translation(whole.x - std::round(part.x), whole.y - std::round(part.y));
+            op.placement = Projection::of(*matrix);
+        }
+        op.bounds = PixelRect::covering(matrix->apply(ink)).grown(1, 1).intersected(whole);
+        op.opaque = op.alpha == 255 && bitmap->isOpaque();
+    } else {
+        op.bounds = placement.cover(ink);
+    }
+    op.bitmap = std::move(bitmap);
+    return op;
+}
+
+DrawOp DrawOp::forColor(const PixelRect& bounds, Color color) {
+    const Pixel pixel = color.toPixel();
+    if (alphaOf(pixel) == 0)
+        return {};
+    return {.bounds = bounds, .color = pixel, .opaque = alphaOf(pixel) == 255};
+}
+
+void DrawOp::paint(Bitmap& target, const PixelRect& area, Point origin) const {
+    const PixelRect pixels = relativeTo(origin, area).intersected(target.pixelRect());
+    if (pixels.empty())
+        return;
+    if (!bitmap) {
+        fillOver(target, pixels, color);
+    } else if (const auto matrix = placement.axisAligned()) {
+        paintScaled(*this, matrix->then(Matrix::translation(-origin.x, -origin.y)), target, pixels);
+    } else {
+        const Projection back = placement.inverted().after(Matrix::translation(origin.x, origin.y));
+        warp(*bitmap, part, back, alpha, smooth, target, pixels);
+    }
+}
+
+bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
+               std::optional<Color> background, Point origin) {
+    // Cutting the area up pays only for large holes, and only so often.
+    constexpr long SMALLEST_HOLE = 128L * 128;
+    constexpr std::size_t MOST_PIECES = 12;
+
+    std::vector<std::pair<const DrawOp*, PixelRect>> work;
+    std::vector<PixelRect> open{area};
+    for (const DrawOp& op : list | std::views::reverse) {
+        const PixelRect touched = op.bounds.intersected(area);
+        if (touched.empty())
+            continue;
+        for (const PixelRect& rect : open)
+            if (const PixelRect seen = rect.intersected(touched); !seen.empty())
+                work.emplace_back(&op, seen);
+        if (op.opaque &&
+            (touched == area || (touched.area() >= SMALLEST_HOLE && open.size() < MOST_PIECES)))
+            open = subtract(open, touched);
+        if (open.empty())
+            break;
+    }
+
+    if (background)
+        for (const PixelRect& rect : open)
+            target.fillPixels(relativeTo(origin, rect), *background);
+    for (const auto& [op, rect] : work | std::views::reverse)
+        op->paint(target, rect, origin);
+    return open.empty();
+}
+
+} // namespace runtime

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "runtime/graphics/Bitmap.h"
+#include "runtime/graphics/Projection.h"
+
+#include <vector>
+
+namespace runtime {
+
+/// One step of painting: a rectangle of one colour, or a part of a bitmap. Everything on the screen
+/// comes down to a list of these. Two equal steps paint equal pixels, whatever area they are asked
+/// for, which is what lets the compositor repaint only where two lists differ.
+struct DrawOp {
+    /// The step for a part of a bitmap, with `placement` from its pixels to the target's.
+    /// Its bounds are empty if it would paint nothing.
+    static DrawOp forBitmap(std::shared_ptr<const Bitmap> bitmap, const Rect& part,
+                            const Projection& placement, double alpha, bool smooth);
+    static DrawOp forColor(const PixelRect& bounds, Color color);
+
+    /// Paints inside `area`, which lies within the bounds. `origin` is where the target's first
+    /// pixel is in the coordinates of the step.
+    void paint(Bitmap& target, const PixelRect& area, Point origin = {}) const;
+
+    PixelRect bounds; ///< No pixel outside them is touched.
+    std::shared_ptr<const Bitmap> bitmap;
+    std::uint64_t version = 0;
+    Pixel color = 0; ///< Without a bitmap.
+    std::uint32_t alpha = 255;
+    bool smooth = false;
+    bool opaque = false; ///< Hides all that lies beneath its bounds.
+    Rect part;
+    Projection placement;
+
+    bool operator==(const DrawOp&) const = default;
+};
+
+using DrawList = std::vector<DrawOp>;
+
+/// Paints `area` of the list, leaving out whatever a later opaque step hides. What no such step
+/// covers is first set to the background, if there is one. Tells whether all was covered.
+bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
+               std::optional<Color> background, Point origin = {});
+
+} // namespace runtime

@@ -1,0 +1,150 @@
+#include "runtime/graphics/Filter.h"
+
+#include "runtime/graphics/AlphaPlane.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace runtime {
+namespace {
+
+/// NaN counts as 0, which must lie in the range.
+double held(double value, double least, double most) {
+    return std::isnan(value) ? 0 : std::clamp(value, least, most);
+}
+
+/// A shadow's measures, held to what can be drawn in reasonable time and memory.
+struct ShadowMeasures {
+    explicit ShadowMeasures(const DropShadow& shadow)
+        : passes(std::clamp(shadow.quality, 0, MOST_PASSES)) {
+        const double widestBox = WIDEST_BLUR / std::max(passes, 1);
+        box = {held(shadow.blurX, 0, widestBox), held(shadow.blurY, 0, widestBox)};
+        const double angle = toRadians(std::isfinite(shadow.angle) ? shadow.angle : 0);
+        offset =
+            Point{std::cos(angle), std::sin(angle)} * held(shadow.distance, -FARTHEST, FARTHEST);
+    }
+
+    static constexpr int MOST_PASSES = 6;
+    static constexpr double WIDEST_BLUR = 150;
+    static constexpr double FARTHEST = 100;
+
+    int passes;
+    Point box;
+    Point offset;
+};
+
+void apply(const DropShadow& shadow, const Bitmap& source, Bitmap& target, const Matrix& toPixels) {
+    const ShadowMeasures measures(shadow);
+    const Point offset{measures.offset.x * toPixels.a, measures.offset.y * toPixels.d};
+    AlphaPlane plane(source);
+    for (int pass = 0; pass < measures.passes; ++pass)
+        plane.blur(measures.box.x * toPixels.a, measures.box.y * toPixels.d);
+
+    const Pixel ink = shadow.color.toPixel();
+    const double strength = held(shadow.strength, 0, 255);
+    auto in = source.pixels().begin();
+    auto out = target.edit(target.pixelRect()).begin();
+    for (int y = 0; y < source.pixelHeight(); ++y) {
+        for (int x = 0; x < source.pixelWidth(); ++x) {
+            const Pixel own = *in++;
+            const double cast = plane.at(x - offset.x, y - offset.y);
+            const Pixel shade =
+                scalePixel(ink, toFactor((shadow.inner ? 1 - cast : cast) * strength));
+            const Pixel seen = scalePixel(shade, shadow.inner ? alphaOf(own) : 255 - alphaOf(own));
+            const std::uint32_t ownShare = shadow.inner ? 255 - alphaOf(shade) : 255;
+            *out++ = shadow.knockout ? seen : seen + scalePixel(own, ownShare);
+        }
+    }
+}
+
+void apply(const ColorTransform& factors, const Bitmap& source, Bitmap& target, const Matrix&) {
+    std::ranges::transform(
+        source.pixels(), target.edit(target.pixelRect()).begin(), [&factors](Pixel pixel) {
+            const auto channel = [pixel](int shift, double factor) {
+                const double value = held(((pixel >> shift) & 0xFF) * factor, 0, alphaOf(pixel));
+                return static_cast<Pixel>(std::lround(value)) << shift;
+            };
+            return (pixel & 0xFF000000) | channel(16, factors.red) | channel(8, factors.green) |
+                   channel(0, factors.blue);
+        });
+}
+
+/// A place in the source, in 65536ths of a pixel.
+struct Place {
+    int x;
+    int y;
+};
+
+/// Fills a stretch of one row with the pixels on the straight way between two places.
+void sampleStretch(const Bitmap& source, Place from, Place to, std::span<Pixel> out) {
+    const auto length = static_cast<int>(out.size());
+    const Place step{(to.x - from.x) / length, (to.y - from.y) / length};
+    const Pixel* pixels = source.pixels().data();
+    const int stride = source.pixelWidth();
+    for (Pixel& pixel : out) {
+        pixel = pixels[(from.y >> 16) * stride + (from.x >> 16)];
+        from = {from.x + step.x, from.y + step.y};
+    }
+}
+
+void apply(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels) {
+    const Rect area = toPixels.apply(map.area);
+    const bool usable = map.columns > 1 && map.rows > 1 &&
+                        std::ssize(map.offsets) == static_cast<long>(map.columns) * map.rows;
+    const PixelRect moved =
+        usable ? PixelRect::nearest(area).intersected(source.pixelRect()) : PixelRect{};
+    const std::span<Pixel> out = target.edit(target.pixelRect());
+    if (moved != source.pixelRect())
+        std::ranges::copy(source.pixels(), out.begin());
+
+    std::vector<int> edges;
+    for (int column = 0; !moved.empty() && column < map.columns; ++column) {
+        const double x = std::floor(area.x + area.width * column / (map.columns - 1) + 0.5);
+        edges.push_back(static_cast<int>(std::clamp<double>(x, moved.x, moved.right())));
+    }
+
+    // Only the grid's own points are held inside the source; the ways between them then are too.
+    const Point last{source.pixelWidth() - 0.01, source.pixelHeight() - 0.01};
+    for (int y = moved.y; y < moved.bottom(); ++y) {
+        const double level = held((y + 0.5 - area.y) / area.height, 0, 1) * (map.rows - 1);
+        const int row = std::min(static_cast<int>(level), map.rows - 2);
+        const auto placeAt = [&](int column) {
+            const auto& upper = map.offsets[row * map.columns + column];
+            const auto& lower = map.offsets[(row + 1) * map.columns + column];
+            const auto offset = [&](int axis) {
+                return upper[axis] + (lower[axis] - upper[axis]) * (level - row);
+            };
+            const double across = held(edges[column] + 0.5 + offset(0) * toPixels.a, 0, last.x);
+            const double down = held(y + 0.5 + offset(1) * toPixels.d, 0, last.y);
+            return Place{static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
+        };
+        Place from = placeAt(0);
+        for (int column = 1; column < map.columns; ++column) {
+            const Place to = placeAt(column);
+            if (const int length = edges[column] - edges[column - 1]; length > 0)
+                sampleStretch(source, from, to,
+                              out.subspan(y * source.pixelWidth() + edges[column - 1], length));
+            from = to;
+        }
+    }
+    if (source.isOpaque())
+        target.declareOpaque();
+}
+
+} // namespace
+
+Point reachOf(const Filter& filter) {
+    const auto* shadow = std::get_if<DropShadow>(&filter);
+    if (!shadow)
+        return {};
+    const ShadowMeasures measures(*shadow);
+    return measures.box * (measures.passes / 2.0) +
+           Point{std::abs(measures.offset.x) + 1, std::abs(measures.offset.y) + 1};
+}
+
+void applyFilter(const Filter& filter, const Bitmap& source, Bitmap& target,
+                 const Matrix& toPixels) {
+    std::visit([&](const auto& kind) { runtime::apply(kind, source, target, toPixels); }, filter);
+}
+
+} // namespace runtime

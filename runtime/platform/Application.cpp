@@ -1,0 +1,50 @@
+#include "runtime/platform/Application.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace runtime {
+namespace {
+
+/// A flood of input must not starve the frames.
+constexpr int MOST_EVENTS_PER_TURN = 256;
+
+} // namespace
+
+Application::Application(Platform& platform, Diagnostics& diagnostics, const Options& options)
+    : platform(platform), options(options), eventLoop(platform.clock(), diagnostics),
+      appScope(eventLoop), appFonts(options.appDirectory / "fonts"),
+      appWindows(appScope, platform, options.title, options.utilityWindows) {
+    eventLoop.random() = Random(options.seed);
+}
+
+Application::~Application() {
+    appScope.close();
+    eventLoop.releaseRetired();
+}
+
+void Application::run() {
+    runUntil(std::numeric_limits<Milliseconds>::max());
+}
+
+void Application::runUntil(Milliseconds time) {
+    // At most one turn a millisecond, so that a timer which restarts itself at once cannot spin.
+    Milliseconds earliest = eventLoop.now();
+    do {
+        for (int count = 0; count < MOST_EVENTS_PER_TURN && !appWindows.isExiting(); ++count) {
+            const Milliseconds due = std::max(eventLoop.nextDue(), earliest);
+            const auto event = platform.nextEvent(std::min(due, time));
+            if (!event)
+                break;
+            appWindows.handle(*event->window, event->what);
+            eventLoop.releaseRetired();
+        }
+        if (appWindows.isExiting())
+            return;
+        earliest = eventLoop.now() + 1;
+        if (eventLoop.turn())
+            appScope.run([this] { appWindows.render(); });
+    } while (eventLoop.now() < time);
+}
+
+} // namespace runtime

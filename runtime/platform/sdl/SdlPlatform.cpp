@@ -1,0 +1,55 @@
+#include "runtime/platform/sdl/SdlPlatform.h"
+
+#include "runtime/base/Error.h"
+#include "runtime/platform/sdl/SdlEvents.h"
+#include "runtime/platform/sdl/SdlWindow.h"
+
+#include <algorithm>
+
+namespace runtime {
+
+SdlPlatform::SdlPlatform() {
+    // Left to itself, SDL falls back on drivers that show nothing, and the app would run unseen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SDL_GetError();
+        SDL_Quit();
+        throw Error("There is no display to open a window on (" + reason + ").");
+    }
+    SDL_StopTextInput();
+}
+
+SdlPlatform::~SdlPlatform() {
+    SDL_Quit();
+}
+
+std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
+    constexpr Milliseconds LONGEST_WAIT = 1000;
+    for (;;) {
+        const Milliseconds wait = std::clamp<Milliseconds>(deadline - now(), 0, LONGEST_WAIT);
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+            if (auto translated = translate(event, mainWindowId))
+                return translated;
+        } else if (now() >= deadline) {
+            return std::nullopt;
+        }
+    }
+}
+
+std::unique_ptr<Window> SdlPlatform::openWindow(Kind kind, const std::string& title, Size size) {
+    auto window = std::make_unique<SdlWindow>(kind, title, size);
+    if (kind == Kind::Main)
+        mainWindowId = window->id();
+    return window;
+}
+
+Milliseconds SdlPlatform::now() const {
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+}
+
+} // namespace runtime

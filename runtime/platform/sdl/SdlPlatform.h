@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runtime/platform/Platform.h"
+
+#include <chrono>
+
+namespace runtime {
+
+/// The desktop, through SDL. There can be one at a time.
+class SdlPlatform final : public Platform, private Clock {
+public:
+    /// Throws an Error if there is no display.
+    SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+    ~SdlPlatform() override;
+
+    const Clock& clock() const override { return *this; }
+    std::optional<Event> nextEvent(Milliseconds deadline) override;
+    std::unique_ptr<Window> openWindow(Kind kind, const std::string& title, Size size) override;
+
+private:
+    Milliseconds now() const override;
+
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::uint32_t mainWindowId = 0;
+};
+
+} // namespace runtime

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "runtime/base/CHandle.h"
+#include "runtime/display/Window.h"
+
+#include <SDL.h>
+
+namespace runtime {
+
+/// A desktop window. The frame lives in a texture, to which only the changed rectangles are sent.
+class SdlWindow final : public Window {
+public:
+    /// Throws an Error if the window cannot be opened.
+    SdlWindow(WindowSystem::Kind kind, const std::string& title, Size size);
+
+    Uint32 id() const { return SDL_GetWindowID(window.get()); }
+    /// Null if no open window has that id.
+    static SdlWindow* withId(Uint32 id);
+
+    Size size() const override;
+    Size pixelSize() const override;
+    void resize(Size size) override;
+    bool isFullScreen() const override { return hasFlag(SDL_WINDOW_FULLSCREEN); }
+    bool setFullScreen(bool on) override;
+    bool isMinimised() const override { return hasFlag(SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+    void raise() override;
+    void hide() override;
+    void setTitle(const std::string& title) override;
+    void setIcon(const Bitmap& icon) override;
+    void present(const Bitmap& frame, std::span<const PixelRect> changed) override;
+    void setCursor(Cursor cursor) override;
+    void setTextInput(bool on) override;
+    std::string clipboard() const override;
+    void setClipboard(const std::string& text) override;
+    void setKeepAwake(bool on) override;
+
+    /// Asks the system for the sizes again, which can take a round trip to the display server.
+    void measure();
+
+private:
+    bool hasFlag(Uint32 flags) const { return (SDL_GetWindowFlags(window.get()) & flags) != 0; }
+
+    CHandle<SDL_Window, SDL_DestroyWindow> window;
+    CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    CHandle<SDL_Texture, SDL_DestroyTexture> texture;
+    CHandle<SDL_Cursor, SDL_FreeCursor> cursorImage;
+    Size textureSize;
+    Size measuredSize;
+    Size measuredPixelSize;
+    Cursor cursorShape = Cursor::Arrow;
+};
+
+} // namespace runtime
