@@ -18,7 +18,7 @@ public:
     bool isPlaying() const { return ticking.active(); }
 
 protected:
-    void setStage(Stage* stage) override;
+    void attach(Stage* stage) override;
 
 private:
     void play();
