@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -8,6 +9,11 @@ namespace runtime {
 
 /// Frames a second. A frame is two samples between -1 and 1: left, then right.
 constexpr int SAMPLE_RATE = 44100;
+
+/// Held between 0 and 1; NaN counts as 0.
+constexpr double clampVolume(double volume) {
+    return volume > 0 ? std::min(volume, 1.0) : 0;
+}
 
 /// An open audio device. Once it is destroyed it asks for nothing more.
 class AudioDevice {

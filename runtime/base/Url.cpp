@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 namespace runtime {
 
 std::string percentEncode(std::string_view text) {
@@ -17,6 +19,28 @@ std::string percentEncode(std::string_view text) {
             encoded += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
     }
     return encoded;
+}
+
+std::string percentDecode(std::string_view text) {
+    std::string decoded;
+    while (!text.empty()) {
+        const std::string_view digits = text.substr(1, 2);
+        unsigned char byte = 0;
+        const bool escaped =
+            text[0] == '%' &&
+            std::from_chars(digits.begin(), digits.end(), byte, 16).ptr - digits.begin() == 2;
+        decoded += escaped ? static_cast<char>(byte) : text[0];
+        text.remove_prefix(escaped ? 3 : 1);
+    }
+    return decoded;
+}
+
+std::string schemeOf(std::string_view address) {
+    const std::string scheme = toLower(address.substr(0, address.find(':')));
+    const bool valid =
+        scheme.size() < address.size() && scheme[0] >= 'a' &&
+        scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == scheme.npos;
+    return valid ? scheme : "";
 }
 
 std::string encodeQuery(const Query& query) {

@@ -9,6 +9,11 @@ namespace runtime {
 
 /// Encodes every byte but letters, digits and -_.!~*'() as a query component.
 std::string percentEncode(std::string_view text);
+/// A "%" without two hexadecimal digits after it stays as it is.
+std::string percentDecode(std::string_view text);
+
+/// What stands before an address's first ":", in lower case; empty if that is not a scheme.
+std::string schemeOf(std::string_view address);
 
 /// Names and values, in the order in which they travel.
 using Query = std::vector<std::pair<std::string, std::string>>;

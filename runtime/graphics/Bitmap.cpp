@@ -34,16 +34,18 @@ BitmapPtr Bitmap::create(Size size, double density, Color fill) {
 }
 
 BitmapPtr Bitmap::create(Size size, Point density, Color fill) {
-    const Size pixels{size.width * density.x, size.height * density.y};
+    BitmapPtr bitmap = createWithPixels(size, {size.width * density.x, size.height * density.y});
+    if (fill.alpha > 0)
+        bitmap->fillPixels(bitmap->pixelRect(), fill);
+    return bitmap;
+}
+
+BitmapPtr Bitmap::createWithPixels(Size size, Size pixels) {
     if (Rect::of(size).empty() || !canHold(pixels.width, pixels.height))
         throw Error(fmt::format("a bitmap cannot be {} by {} pixels", pixels.width, pixels.height),
                     Error::BadArgument);
     const auto whole = [](double length) { return std::max(1L, std::lround(length)); };
-    auto bitmap =
-        std::make_shared<Bitmap>(Private{}, size, whole(pixels.width), whole(pixels.height));
-    if (fill.alpha > 0)
-        bitmap->fillPixels(bitmap->pixelRect(), fill);
-    return bitmap;
+    return std::make_shared<Bitmap>(Private{}, size, whole(pixels.width), whole(pixels.height));
 }
 
 bool Bitmap::canHold(double pixelWidth, double pixelHeight) {

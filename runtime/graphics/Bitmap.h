@@ -28,6 +28,7 @@ public:
     /// outlive the module that asked for it.
     static BitmapPtr create(Size size, double density = 1, Color fill = TRANSPARENT);
     static BitmapPtr create(Size size, Point density, Color fill = TRANSPARENT);
+    static BitmapPtr createWithPixels(Size size, Size pixels);
     /// Whether `create` would accept that many pixels.
     static bool canHold(double pixelWidth, double pixelHeight);
     Bitmap(Private, Size size, int columns, int rows);

@@ -44,6 +44,10 @@ private:
 std::string readFile(const std::filesystem::path& file);
 
 /// The app's own folder in the user's data directory, $XDG_DATA_HOME or ~/.local/share.
+/// Empty, so that nothing can be stored, if the user has neither.
 std::filesystem::path defaultStorageDirectory(std::string_view applicationId);
+
+/// A name for one file that is much like the text, and that no other text gives.
+std::string toFileName(std::string_view text);
 
 } // namespace runtime

@@ -4,7 +4,11 @@
 #include "runtime/io/LoadEvents.h"
 #include "runtime/loop/Scope.h"
 
+#include <optional>
+
 namespace runtime {
+
+class HttpConnections;
 
 struct HttpReply {
     std::string body;
@@ -22,9 +26,6 @@ public:
     static constexpr Milliseconds TIME_LIMIT = 600'000;
     static constexpr std::size_t SIZE_LIMIT = 64 << 20;
 
-    Http();
-    ~Http();
-
     static bool isWebAddress(std::string_view address);
 
     Handle get(Scope& scope, std::string_view address, LoadEvents<HttpReply> events,
@@ -37,13 +38,10 @@ public:
     bool isBusy() const;
 
 private:
-    class Transfer;
-    class Transfers;
-
-    Handle start(Scope& scope, std::string_view address, const Query* form,
+    Handle start(Scope& scope, std::string_view address, const std::optional<std::string>& body,
                  LoadEvents<HttpReply> events, std::size_t sizeLimit);
 
-    std::shared_ptr<Transfers> transfers; ///< Made for the first request that can be sent.
+    std::shared_ptr<HttpConnections> connections; ///< Made for the first request that can be sent.
 };
 
 } // namespace runtime

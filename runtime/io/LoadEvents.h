@@ -17,7 +17,12 @@ template <typename Content>
 struct LoadEvents {
     std::function<void(Content)> onLoaded;
     std::function<void(const std::string& reason)> onFailed;
-    std::function<void(LoadProgress)> onProgress;
+    std::function<void(LoadProgress)> onProgress; ///< Only while bytes come over the network.
+
+    void fail(const std::string& reason) const {
+        if (onFailed)
+            onFailed(reason);
+    }
 };
 
 } // namespace runtime

@@ -63,11 +63,16 @@ void Loop::retire(std::shared_ptr<void> object) {
     retired.push_back(std::move(object));
 }
 
+void Loop::retireLast(std::shared_ptr<void> object) {
+    retiredLast.push_back(std::move(object));
+}
+
 void Loop::releaseRetired() {
     // One by one, oldest first: a destructor may retire more.
-    while (!retired.empty()) {
-        const auto oldest = std::move(retired.front());
-        retired.erase(retired.begin());
+    while (!retired.empty() || !retiredLast.empty()) {
+        auto& queue = retired.empty() ? retiredLast : retired;
+        const auto oldest = std::move(queue.front());
+        queue.erase(queue.begin());
     }
 }
 

@@ -35,6 +35,8 @@ public:
 
     /// Keeps an object alive until the current event has returned.
     void retire(std::shared_ptr<void> object);
+    /// As `retire`, and until all that `retire` keeps has gone: for what those objects rely on.
+    void retireLast(std::shared_ptr<void> object);
     /// Lets go of what was retired. Only for the loop's owner, between events.
     void releaseRetired();
 
@@ -61,6 +63,7 @@ private:
     Signal<> animated; ///< Just before `frameTicked`, which thus sees the frame's values.
     Signal<> frameTicked;
     std::vector<std::shared_ptr<void>> retired;
+    std::vector<std::shared_ptr<void>> retiredLast;
 };
 
 } // namespace runtime

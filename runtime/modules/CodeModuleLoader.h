@@ -26,7 +26,7 @@ public:
     /// the module's own call.
     void unload();
 
-    bool isLoaded() const { return instance != nullptr; }
+    bool isLoaded() const;
     /// Null if nothing is loaded or the module exports no such class.
     std::shared_ptr<Object> findClass(std::string_view qualifiedName) const;
     /// The rate that the module declares; NaN if nothing is loaded.

@@ -50,11 +50,16 @@ public:
     const std::vector<Asset>& assetDataArray() const { return assets; }
 
 private:
+    friend class ClipBuilder;
     friend class DisplayModuleReader;
+
+    /// A picture's file and density, as the index gives them.
+    using PictureKey = std::pair<std::string, std::string>;
+    static PictureKey keyOf(const Xml& picture);
 
     Size declaredSize;
     Xml index;
-    std::map<std::pair<std::string, double>, PicturePtr> pictures; ///< By file and density.
+    std::map<PictureKey, PicturePtr> pictures;
     std::vector<std::string> fontFiles;
     std::vector<std::string> assetNames;
     std::vector<Asset> assets;

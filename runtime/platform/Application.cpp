@@ -20,6 +20,8 @@ Application::Application(Platform& platform, Diagnostics& diagnostics, const Opt
 
 Application::~Application() {
     appScope.close();
+    // A module that is still on the stage must go while the services are there.
+    stage().removeChildren();
     eventLoop.releaseRetired();
 }
 

@@ -21,13 +21,6 @@ public:
 
     /// The next event; or nothing, once the clock has reached the deadline without one.
     virtual std::optional<Event> nextEvent(Milliseconds deadline) = 0;
-
-    // A port can do without these.
-    std::unique_ptr<AudioDevice> openAudio(Source) override { return nullptr; }
-    std::vector<NetworkInterface> networkInterfaces() const override { return {}; }
-
-protected:
-    bool launch(const std::string&) override { return false; }
 };
 
 } // namespace runtime

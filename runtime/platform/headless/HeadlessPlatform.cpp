@@ -10,7 +10,9 @@ void HeadlessPlatform::inject(WindowEvent event, const Window* window) {
 
 std::optional<Platform::Event> HeadlessPlatform::nextEvent(Milliseconds deadline) {
     if (events.empty()) {
-        time.advance(std::max<Milliseconds>(deadline - time.now(), 0));
+        const Milliseconds wait = std::max<Milliseconds>(deadline - time.now(), 0);
+        speakers.pass(wait);
+        time.advance(wait);
         return std::nullopt;
     }
     Event event = std::move(events.front());
@@ -25,6 +27,15 @@ std::unique_ptr<Window> HeadlessPlatform::openWindow(Kind, const std::string& ti
     });
     open.push_back(window.get());
     return window;
+}
+
+std::unique_ptr<AudioDevice> HeadlessPlatform::openAudio(Source source) {
+    return speakers.open(std::move(source));
+}
+
+bool HeadlessPlatform::launch(const std::string& link) {
+    openedLinks.push_back(link);
+    return true;
 }
 
 } // namespace runtime

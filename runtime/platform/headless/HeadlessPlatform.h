@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/platform/Platform.h"
+#include "runtime/platform/headless/HeadlessSpeakers.h"
 #include "runtime/platform/headless/HeadlessWindow.h"
 
 #include <deque>
@@ -12,10 +13,7 @@ namespace runtime {
 /// an hour of play takes no longer than its frames do.
 class HeadlessPlatform final : public Platform {
 public:
-    /// With this set before the first sound, `heard` grows by what is mixed as the clock moves.
-    /// Otherwise there is no audio device.
-    bool hasSpeakers = false;
-    std::vector<float> heard;
+    HeadlessSpeakers speakers;
     std::vector<std::string> openedLinks;
     std::vector<NetworkInterface> interfaces;
 
@@ -29,13 +27,11 @@ public:
     const Clock& clock() const override { return time; }
     std::optional<Event> nextEvent(Milliseconds deadline) override;
     std::unique_ptr<Window> openWindow(Kind kind, const std::string& title, Size size) override;
+    std::unique_ptr<AudioDevice> openAudio(Source source) override;
     std::vector<NetworkInterface> networkInterfaces() const override { return interfaces; }
 
 private:
-    bool launch(const std::string& link) override {
-        openedLinks.push_back(link);
-        return true;
-    }
+    bool launch(const std::string& link) override;
 
     ManualClock time;
     std::vector<HeadlessWindow*> open;

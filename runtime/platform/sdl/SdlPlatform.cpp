@@ -1,6 +1,8 @@
 #include "runtime/platform/sdl/SdlPlatform.h"
 
 #include "runtime/base/Error.h"
+#include "runtime/platform/sdl/NetworkInterfaces.h"
+#include "runtime/platform/sdl/SdlAudioDevice.h"
 #include "runtime/platform/sdl/SdlEvents.h"
 #include "runtime/platform/sdl/SdlWindow.h"
 
@@ -45,6 +47,19 @@ std::unique_ptr<Window> SdlPlatform::openWindow(Kind kind, const std::string& ti
     if (kind == Kind::Main)
         mainWindowId = window->id();
     return window;
+}
+
+std::unique_ptr<AudioDevice> SdlPlatform::openAudio(Source source) {
+    auto device = std::make_unique<SdlAudioDevice>(std::move(source));
+    return device->isOpen() ? std::move(device) : nullptr;
+}
+
+std::vector<NetworkInterface> SdlPlatform::networkInterfaces() const {
+    return listNetworkInterfaces();
+}
+
+bool SdlPlatform::launch(const std::string& link) {
+    return SDL_OpenURL(link.c_str()) == 0;
 }
 
 Milliseconds SdlPlatform::now() const {

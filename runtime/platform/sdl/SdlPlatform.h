@@ -18,8 +18,11 @@ public:
     const Clock& clock() const override { return *this; }
     std::optional<Event> nextEvent(Milliseconds deadline) override;
     std::unique_ptr<Window> openWindow(Kind kind, const std::string& title, Size size) override;
+    std::unique_ptr<AudioDevice> openAudio(Source source) override;
+    std::vector<NetworkInterface> networkInterfaces() const override;
 
 private:
+    bool launch(const std::string& link) override;
     Milliseconds now() const override;
 
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "runtime/base/CHandle.h"
+#include "runtime/io/Http.h"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <optional>
+
+namespace runtime {
+
+/// The connections that an app's requests share. For the runtime's own sources.
+class HttpConnections {
+public:
+    HttpConnections();
+
+    bool isBusy() const { return exchanges > 0; }
+
+private:
+    friend class HttpExchange;
+
+    CHandle<CURLM, curl_multi_cleanup> multi;
+    int exchanges = 0;
+};
+
+/// One request on the wire, from its construction to its destruction.
+class HttpExchange {
+public:
+    /// With a body it is a form's POST.
+    HttpExchange(std::shared_ptr<HttpConnections> connections, const std::string& address,
+                 const std::optional<std::string>& body, std::size_t sizeLimit);
+    HttpExchange(const HttpExchange&) = delete;
+    HttpExchange& operator=(const HttpExchange&) = delete;
+    ~HttpExchange();
+
+    /// Does what can be done without waiting, for all requests.
+    void advance();
+
+    /// Of a reply that is a success so far.
+    LoadProgress progress() const;
+    bool hasEnded() const { return result.has_value(); }
+    /// Once it has ended: what went wrong, or the empty text.
+    std::string failure() const;
+    HttpReply takeReply();
+
+private:
+    static std::size_t receive(char* bytes, std::size_t, std::size_t count, void* exchange);
+
+    void restrict();
+    long status() const;
+    std::string textInfo(CURLINFO which) const;
+
+    std::shared_ptr<HttpConnections> connections;
+    std::size_t sizeLimit;
+    std::string received;
+    std::array<char, CURL_ERROR_SIZE> complaint{};
+    std::optional<CURLcode> result;
+    CHandle<CURL, curl_easy_cleanup> easy;
+};
+
+} // namespace runtime
