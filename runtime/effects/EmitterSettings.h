@@ -48,6 +48,8 @@ struct EmitterSettings {
     std::uint32_t endTint = birthTint;
     /// The image's right side points the way that the particle moves.
     bool facesMotion = false;
+    /// The most pixels per logical pixel that are worth painting: a blur needs few.
+    double sharpness = 2;
 };
 
 } // namespace runtime

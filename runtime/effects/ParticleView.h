@@ -26,13 +26,13 @@ protected:
     Hit hitContent(Point, bool) override { return {}; }
 
 private:
-    void step(double seconds);
     void paint();
 
     Scope& scope;
     Rect area;
     std::vector<Emitter> sources;
     std::shared_ptr<BitmapView> canvas;
+    Point density; ///< The one for which the canvas was made.
     Milliseconds lastStep;
     Handle ticking;
 };

@@ -15,8 +15,8 @@ public:
     Ripple& operator=(const Ripple&) = delete;
     ~Ripple();
 
-    /// Disturbs a square of that side round a point of the layer. `strength` is from 0 to 1.
-    void stir(Point center, double size, double strength);
+    /// Disturbs a square of that side round a point of the layer. `force` is from 0 to 1.
+    void stir(Point center, double size, double force);
     /// From 1, the full displacement, to 0, none.
     void setPresence(double multiplier);
 

@@ -1,0 +1,89 @@
+#include "runtime/effects/ParticleView.h"
+
+#include "runtime/effects/Stamp.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace runtime {
+namespace {
+
+constexpr double LONGEST_STEP = 1.0 / 30;
+/// After a longer stall the particles go on from where they were.
+constexpr Milliseconds LONGEST_FRAME = 100;
+constexpr double LEAST_DENSITY = 0.25;
+
+double at(OverLife value, double life) {
+    return std::lerp(value.birth, value.end, life);
+}
+
+Color tintAt(const EmitterSettings& settings, double life) {
+    const std::uint32_t factor = toFactor(life);
+    return {scalePixel(settings.birthTint, 255 - factor) + scalePixel(settings.endTint, factor),
+            at(settings.alpha, life)};
+}
+
+void paintParticles(const Emitter& emitter, Bitmap& canvas, const Matrix& toPixels) {
+    const EmitterSettings& settings = emitter.settings();
+    if (!settings.image)
+        return;
+    const Point middle = settings.image->rect().center();
+    for (const Emitter::Particle& particle : emitter.particles()) {
+        const double life = particle.age / particle.lifetime;
+        const double scale = particle.size * at(settings.scale, life);
+        const double angle =
+            settings.facesMotion ? std::atan2(particle.velocity.y, particle.velocity.x) : 0;
+        const Point right = Point{std::cos(angle), std::sin(angle)} * scale;
+        const Matrix placed{
+            right.x, right.y, -right.y, right.x, particle.position.x, particle.position.y};
+        stamp(canvas, *settings.image,
+              Matrix::translation(-middle.x, -middle.y).then(placed).then(toPixels),
+              tintAt(settings, life));
+    }
+}
+
+} // namespace
+
+ParticleView::ParticleView(Scope& scope, const Rect& area)
+    : scope(scope), area(area), canvas(add<BitmapView>()), lastStep(scope.now()) {
+    canvas->moveTo(area.topLeft());
+    ticking = scope.everyFrame([this] {
+        const Milliseconds before = std::exchange(lastStep, this->scope.now());
+        runAhead(static_cast<double>(std::min(lastStep - before, LONGEST_FRAME)) / 1000);
+    });
+}
+
+void ParticleView::addEmitter(EmitterSettings settings, Point position) {
+    sources.emplace_back(std::move(settings), position);
+}
+
+void ParticleView::runAhead(double seconds) {
+    for (double left = seconds; left > 0; left -= LONGEST_STEP)
+        for (Emitter& emitter : sources)
+            emitter.step(std::min(left, LONGEST_STEP), scope.random());
+    paint();
+}
+
+void ParticleView::paint() {
+    double sharpest = LEAST_DENSITY;
+    for (const Emitter& emitter : sources)
+        sharpest = std::max(sharpest, emitter.settings().sharpness);
+    const Point shown = pixelScale();
+    const auto held = [&](double scale) {
+        return scale > LEAST_DENSITY ? std::min(scale, sharpest) : LEAST_DENSITY;
+    };
+    if (const Point wanted{held(shown.x), held(shown.y)}; wanted != density) {
+        canvas->bitmap = Bitmap::create(area.size(), wanted);
+        density = wanted;
+    }
+
+    Bitmap& bitmap = *canvas->bitmap;
+    const Matrix toPixels = Matrix::translation(-area.x, -area.y)
+                                .then(Matrix::scaling(bitmap.density().x, bitmap.density().y));
+    bitmap.clear();
+    for (const Emitter& emitter : sources)
+        paintParticles(emitter, bitmap, toPixels);
+}
+
+} // namespace runtime
