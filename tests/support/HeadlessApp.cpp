@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 namespace test {
@@ -154,6 +155,11 @@ bool HeadlessApp::traced(std::string_view text) const {
 
 bool HeadlessApp::takeError(std::string_view text) {
     return std::erase_if(errors, [&](const auto& line) { return contains(line, text); }) > 0;
+}
+
+bool samePixels(const Bitmap& a, const Bitmap& b) {
+    return a.pixelRect() == b.pixelRect() &&
+           std::memcmp(a.pixels().data(), b.pixels().data(), a.pixels().size_bytes()) == 0;
 }
 
 void savePng(const Bitmap& bitmap, const std::filesystem::path& file) {

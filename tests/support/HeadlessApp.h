@@ -64,6 +64,7 @@ private:
     void point(runtime::windowEvent::Pointer::Action action, runtime::Point at, bool touch = false);
 };
 
+bool samePixels(const runtime::Bitmap& a, const runtime::Bitmap& b);
 void savePng(const runtime::Bitmap& bitmap, const std::filesystem::path& file);
 
 } // namespace test

@@ -1,0 +1,295 @@
+#include "runtime/base/Error.h"
+#include "runtime/display/BitmapView.h"
+#include "runtime/display/Snapshot.h"
+#include "runtime/display/TextField.h"
+#include "tests/support/TestApp.h"
+
+namespace test {
+namespace {
+
+using namespace runtime;
+
+constexpr Color RED{0xFF0000};
+constexpr Color BLUE{0x0000FF};
+
+class CompositorTest : public ::testing::Test, public TestApp {
+protected:
+    static SpritePtr addBox(Sprite& parent, const Rect& rect, Color color) {
+        auto box = parent.add<Sprite>();
+        box->graphics.drawRect(Rect::of(rect.size()), color);
+        box->moveTo(rect.topLeft());
+        return box;
+    }
+
+    /// Red on the left and blue on the right.
+    static BitmapPtr flag(Size size, double density = 1) {
+        auto bitmap = Bitmap::create(size, density, RED);
+        bitmap->fill({size.width / 2, 0, size.width / 2, size.height}, BLUE);
+        return bitmap;
+    }
+
+    void expectColors(std::initializer_list<std::pair<Point, std::uint32_t>> expected,
+                      int tolerance = 0) {
+        for (const auto& [point, color] : expected)
+            for (const int shift : {16, 8, 0})
+                EXPECT_NEAR((colorAt(point) >> shift) & 0xFF, (color >> shift) & 0xFF, tolerance)
+                    << "at " << point.x << ", " << point.y << ", bit " << shift;
+    }
+};
+
+TEST_F(CompositorTest, NestedTransformsAlphasAndMasksCombine) {
+    addBox(stage, {0, 0, 400, 400}, BLUE);
+    const auto outer = stage.add<Sprite>();
+    outer->moveTo({100, 100});
+    outer->setScale(2);
+    outer->alpha = 0.5;
+    outer->mask = Rect{0, 0, 20, 100};
+    addBox(*outer, {10, 10, 50, 10}, WHITE)->alpha = 0.4;
+    addBox(stage, {300, 100, 50, 10}, RED)->rotation = 90;
+
+    expectColors({{{120, 120}, 0x3333FF},
+                  {{139, 139}, 0x3333FF},
+                  {{119, 120}, 0x0000FF},
+                  {{140, 120}, 0x0000FF},
+                  {{295, 145}, 0xFF0000},
+                  {{305, 105}, 0x0000FF}});
+}
+
+TEST_F(CompositorTest, ShapesTakeTheirFillsAndStrokes) {
+    Graphics& graphics = stage.graphics;
+    graphics.drawRect({0, 0, 255, 10},
+                      LinearGradient{{0.5, 0}, {255.5, 0}, {{0, BLACK}, {1, RED}}});
+    graphics.drawCircle({100, 100}, 40, BLUE, {4, WHITE});
+    graphics.drawRoundRect({200, 50, 100, 100}, 30, RED);
+    graphics.drawLine({400, 0}, {500, 100}, {6, WHITE});
+    graphics.drawRect({0, 200, 100, 10}, BitmapFill{flag({20, 10}, 2), {}, true});
+    graphics.drawRect({0, 300, 20, 10}, BitmapFill{flag({20, 10}), {-1, 0, 0, 1, 20, 300}});
+
+    expectColors({{{64, 5}, 0x400000},
+                  {{100, 100}, 0x0000FF},
+                  {{139, 100}, 0xFFFFFF},
+                  {{65, 65}, 0x000000},
+                  {{203, 53}, 0x000000},
+                  {{203, 100}, 0xFF0000},
+                  {{450, 50}, 0xFFFFFF},
+                  {{460, 50}, 0x000000},
+                  {{65, 205}, 0xFF0000},
+                  {{75, 205}, 0x0000FF},
+                  {{5, 305}, 0x0000FF},
+                  {{15, 305}, 0xFF0000}},
+                 1);
+}
+
+TEST_F(CompositorTest, DenseBitmapsStaySharpAndStrongReductionsDoNotAlias) {
+    const auto stripes = Bitmap::create({64, 64}, 2, BLACK);
+    for (int x = 0; x < 128; x += 2)
+        stripes->fillPixels({x, 0, 1, 128}, WHITE);
+    const auto view = stage.add<BitmapView>(stripes);
+
+    resizeWindow({2048, 1200});
+    expectColors({{{10, 10}, 0xFFFFFF}, {{10.5, 10}, 0x000000}});
+    view->setScale(0.2);
+    expectColors({{{3, 3}, 0x808080}, {{3.5, 3}, 0x808080}, {{4, 3}, 0x808080}}, 1);
+}
+
+TEST_F(CompositorTest, FiltersShadeOutsideInsideOrInPlaceOfTheObject) {
+    stage.backgroundColor = WHITE;
+    const auto box = addBox(stage, {100, 100, 50, 50}, RED);
+    DropShadow shadow{.distance = 10, .angle = 0, .color = {0, 0.5}, .blurX = 0, .blurY = 0};
+    const auto expectRow = [&](std::uint32_t left, std::uint32_t middle, std::uint32_t beyond) {
+        expectColors({{{105, 125}, left}, {{125, 125}, middle}, {{155, 125}, beyond}}, 1);
+    };
+
+    box->filters = {shadow};
+    expectRow(0xFF0000, 0xFF0000, 0x7F7F7F);
+    shadow.knockout = true;
+    box->filters = {shadow};
+    expectRow(0xFFFFFF, 0xFFFFFF, 0x7F7F7F);
+    shadow.knockout = false;
+    shadow.inner = true;
+    box->filters = {shadow};
+    expectRow(0x7F0000, 0xFF0000, 0xFFFFFF);
+    box->filters = {ColorTransform{0.25, 2, 2}};
+    expectRow(0x400000, 0x400000, 0xFFFFFF);
+
+    // Of a box five pixels wide, two lie on the object one pixel past its edge, and then one.
+    box->filters = {DropShadow{.distance = 0, .blurX = 5, .blurY = 0}};
+    expectColors({{{150, 125}, 0x999999}, {{151, 125}, 0xCCCCCC}, {{152, 125}, 0xFFFFFF}}, 1);
+}
+
+TEST_F(CompositorTest, DisplacementShowsEachPointFromElsewhere) {
+    const auto view = stage.add<BitmapView>(flag({100, 100}));
+    view->filters = {Displacement{{0, 0, 100, 100}, 2, 2, {{20, 0}, {20, 0}, {0, 0}, {0, 0}}}};
+    expectColors({{{45, 2}, 0x0000FF}, {{45, 98}, 0xFF0000}, {{99, 0}, 0x0000FF}});
+}
+
+TEST_F(CompositorTest, NestedRotationsInDepthAreSeenInPerspective) {
+    // The eye is 400 in front of (400, 300).
+    const auto view = stage.add<Sprite>();
+    view->perspective = Perspective{90, {400, 300}};
+    const auto inner = addBox(*view, {400, 250, 200, 100}, RED);
+    const auto outer = addBox(*inner, {200, 0, 100, 100}, BLUE);
+    inner->rotationY = 30;
+    outer->rotationY = -30;
+
+    // The fold is at x = 173.2, 100 nearer, and so magnified by 4/3; beyond it the page is flat.
+    expectColors({{{402, 252}, 0xFF0000},
+                  {{402, 247}, 0x000000},
+                  {{629, 236}, 0xFF0000},
+                  {{633, 235}, 0x0000FF},
+                  {{633, 231}, 0x000000},
+                  {{762, 365}, 0x0000FF},
+                  {{766, 300}, 0x000000}});
+}
+
+TEST_F(CompositorTest, ASnapshotHoldsTheContentInItsOwnCoordinates) {
+    const auto box = addBox(stage, {500, 500, 10, 10}, RED);
+    box->alpha = 0;
+    addBox(*box, {10, 0, 10, 10}, {0x0000FF, 0.5});
+    const auto snapshot = Bitmap::create({60, 10}, 2);
+    drawInto(*snapshot, *box, Matrix::scaling(2, 1));
+
+    EXPECT_EQ(snapshot->pixel(39, 19), 0xFFFF0000);
+    EXPECT_EQ(snapshot->pixel(40, 0), 0x80000080);
+    EXPECT_EQ(snapshot->pixel(80, 0), 0);
+    EXPECT_FALSE(snapshot->isOpaque());
+}
+
+TEST(Bitmap, CopyReplacesWhereCompositeBlends) {
+    const auto veil = Bitmap::create({4, 4}, 1, WHITE);
+    veil->multiplyAlpha(0.5);
+    const auto target = Bitmap::create({20, 4}, 2, BLUE);
+    target->composite(*veil, veil->rect(), {0, 0});
+    EXPECT_TRUE(target->isOpaque());
+    target->copy(*veil, {2, 0, 50, 50}, {10, 0});
+
+    EXPECT_EQ(target->pixel(7, 7), 0xFF7F7FFF);
+    EXPECT_EQ(target->pixel(23, 7), 0x7F7F7F7F);
+    EXPECT_EQ(target->pixel(24, 7), 0xFF0000FF);
+    EXPECT_FALSE(target->isOpaque());
+}
+
+TEST_F(CompositorTest, OnlyWhatChangedIsRepaintedAndPresented) {
+    const auto box = addBox(stage, {10, 10, 20, 20}, RED);
+    stage.add<TextField>(app.fonts(), TextFormat{}, "Still")->filters = {glow(WHITE)};
+    const auto canvas = stage.add<BitmapView>(Bitmap::create({1024, 600}))->bitmap;
+    frames();
+    const int presentations = platform.window().presentations;
+    frames(10);
+    EXPECT_EQ(platform.window().presentations, presentations);
+
+    box->moveTo({900, 500});
+    EXPECT_EQ(stage.render(), 2 * 20 * 20);
+    canvas->fill({500, 300, 4, 4}, RED);
+    EXPECT_LE(stage.render(), 8 * 8);
+    canvas->clear();
+    EXPECT_LE(stage.render(), 8 * 8);
+
+    platform.window().minimised = true;
+    box->x = 0;
+    EXPECT_EQ(stage.render(), 0);
+}
+
+/// Grows a tree of every kind of object and changes it at random.
+class Gardener {
+public:
+    Gardener(HeadlessApp& app, std::span<const double> oddNumbers)
+        : app(app), oddNumbers(oddNumbers), sprites{app.stage.add<Sprite>()} {}
+
+    void changeSomething() {
+        Sprite& sprite = *sprites[pick(sprites.size())];
+        const std::function<void()> changes[] = {
+            [&] { sprites.push_back(sprite.add<Sprite>()); },
+            [&] { sprite.add<BitmapView>(bitmaps[pick(2)], pick(2) == 0)->moveTo(point()); },
+            [&] { addText(sprite); },
+            [&] { sprite.graphics.drawRect(rect(), color()); },
+            [&] { sprite.graphics.drawCircle(point(), number(2, 60), color(), stroke()); },
+            [&] { sprite.graphics.drawLine(point(), point(), stroke()); },
+            [&] {
+                sprite.graphics.drawRect(rect(), BitmapFill{bitmaps[0], {}, true});
+            },
+            [&] { sprite.graphics.clear(); },
+            [&] { bitmaps[pick(2)]->fill(rect(), color()); },
+            [&] { bitmaps[1]->clear(); },
+            [&] { sprite.moveTo(point() * 0.3); },
+            [&] { sprite.scaleX = number(0.3, 1.6), sprite.scaleY = number(0.3, 1.6); },
+            [&] { sprite.rotation = pick(2) * number(-40, 40); },
+            [&] { (pick(2) ? sprite.rotationX : sprite.rotationY) = pick(2) * number(-70, 70); },
+            [&] { sprite.alpha = number(0.3, 2); },
+            [&] { sprite.visible = pick(5) != 0; },
+            [&] { sprite.mask = pick(2) ? std::optional(rect().grown(90, 90)) : std::nullopt; },
+            [&] { sprite.filters.assign(pick(2), shadow()); },
+            [&] { shuffle(sprite); },
+        };
+        changes[pick(std::size(changes))]();
+    }
+
+private:
+    int pick(std::size_t count) { return toInt(random.next() * static_cast<double>(count)); }
+    double number(double low, double high) {
+        const bool odd = !oddNumbers.empty() && pick(8) == 0;
+        return odd ? oddNumbers[pick(oddNumbers.size())] : random.between(low, high);
+    }
+    Point point() { return {number(-50, 500), number(-50, 300)}; }
+    Rect rect() { return {number(-50, 200), number(-50, 200), number(1, 500), number(1, 400)}; }
+    Color color() { return {static_cast<std::uint32_t>(pick(0x1000000)), number(0, 2)}; }
+    Stroke stroke() { return {number(0, 5), color()}; }
+    DropShadow shadow() { return {number(0, 9), number(0, 360), color(), number(0, 9)}; }
+
+    void addText(Sprite& parent) {
+        const TextFormat format{.size = number(8, 40), .color = 0xFFFFFF, .leading = number(0, 5)};
+        const auto field = parent.add<TextField>(app.app.fonts(), format, "Lantern harbour");
+        field->setSize({number(40, 300), number(20, 90)});
+        field->setWordWrap(pick(2) == 0);
+        field->moveTo(point());
+    }
+
+    void shuffle(Sprite& parent) {
+        const auto& children = parent.children();
+        if (!children.empty())
+            parent.addChildAt(children[pick(children.size())], pick(children.size()));
+    }
+
+    HeadlessApp& app;
+    std::span<const double> oddNumbers;
+    Random& random = app.scope.random();
+    std::vector<SpritePtr> sprites;
+    BitmapPtr bitmaps[2] = {Bitmap::create({300, 200}, 2, RED), Bitmap::create({250, 250})};
+};
+
+TEST_F(CompositorTest, RepaintingWhatChangedAlwaysEqualsAFullRepaint) {
+    for (const Size window : {Size{512, 300}, Size{701, 433}, Size{1024, 600}}) {
+        resizeWindow(window);
+        stage.removeChildren();
+        Gardener gardener(*this, {});
+        for (int round = 0; round < 150; ++round) {
+            gardener.changeSomething();
+            gardener.changeSomething();
+            const BitmapPtr partial = screenshot();
+            stage.handle(windowEvent::Reshape{});
+            ASSERT_EQ(stage.render(), partial->pixelRect().area());
+            ASSERT_TRUE(samePixels(*partial, stage.frame()))
+                << window.width << " wide, round " << round;
+        }
+    }
+}
+
+TEST_F(CompositorTest, NoNumberHoweverWildBreaksDrawingOrPointing) {
+    constexpr double INFINITE = std::numeric_limits<double>::infinity();
+    constexpr double WILD[] = {NOT_A_NUMBER, INFINITE, -INFINITE, 0, -7, 1e-300, 1e5, 1e9, -1e300};
+    resizeWindow({256, 150});
+    for (int garden = 0; garden < 60; ++garden) {
+        stage.removeChildren();
+        Gardener gardener(*this, WILD);
+        for (int round = 0; round < 40; ++round) {
+            gardener.changeSomething();
+            frames();
+            click({100, 100});
+        }
+    }
+    for (const double side : {NOT_A_NUMBER, INFINITE, 0.0, -7.0, 1e5})
+        EXPECT_THROW(Bitmap::create({side, side}), Error) << side;
+}
+
+} // namespace
+} // namespace test
