@@ -73,7 +73,10 @@ Fonts::Fonts(const std::filesystem::path& directory) : library(std::make_unique<
     pango_context_set_round_glyph_positions(context(), false);
 }
 
-Fonts::~Fonts() = default;
+Fonts::~Fonts() {
+    // Pango would never let go of the configuration by itself.
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(library->map.get()), nullptr);
+}
 
 bool Fonts::add(std::string_view fileContent) {
     const std::size_t hash = std::hash<std::string_view>{}(fileContent);
