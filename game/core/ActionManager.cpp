@@ -1,27 +1,10 @@
 #include "game/core/ActionManager.h"
 
+#include "game/core/ActionNesting.h"
 #include "game/core/Utility.h"
-#include "runtime/base/Error.h"
 #include "runtime/loop/Scope.h"
 
 namespace game {
-namespace {
-
-/// Far deeper than any configuration nests its actions, and far shallower than the stack.
-constexpr int MAX_DEPTH = 64;
-
-class Nesting {
-public:
-    explicit Nesting(int& depth) : depth(++depth) {}
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-    ~Nesting() { --depth; }
-
-private:
-    int& depth;
-};
-
-} // namespace
 
 class ActionManager::Registration : public runtime::Subscription {
 public:
@@ -59,9 +42,7 @@ runtime::Handle ActionManager::registerAction(std::string_view name,
 }
 
 void ActionManager::doAction(std::string_view text) {
-    const Nesting nesting(depth);
-    if (depth > MAX_DEPTH)
-        throw runtime::Error(fmt::format("actions are nested too deeply at \"{}\"", text));
+    const ActionNesting nesting(depth, text);
     // Split into copies first: a handler may destroy whatever holds the text.
     for (const std::string& piece : runtime::split(text, ';'))
         runPiece(utility.replaceText(piece));

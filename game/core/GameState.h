@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Geometry.h"
 #include "runtime/base/Signal.h"
 #include "runtime/base/Text.h"
 #include "runtime/base/Value.h"
@@ -40,9 +41,17 @@ public:
     std::string text(std::string_view name) const { return get(name).toText(); }
     double number(std::string_view name) const { return get(name).toNumber(); }
     bool flag(std::string_view name) const { return get(name).toFlag(); }
+    /// From the origin, `nativeGameWidth` by `nativeGameHeight`.
+    runtime::Rect nativeArea() const {
+        return {0, 0, number("nativeGameWidth"), number("nativeGameHeight")};
+    }
 
     void set(std::string_view name, runtime::Value value);
     void add(std::string_view name, double amount) { set(name, number(name) + amount); }
+    /// As `add`, but a variable that is unset starts from 0.
+    void count(std::string_view name, double amount = 1) {
+        set(name, (isSet(name) ? number(name) : 0) + amount);
+    }
     /// Stores false if the variable is "true" or true, and true otherwise.
     void toggle(std::string_view name);
     /// Stores each `gameVar` child of the element, in order. A declared true/false variable becomes
