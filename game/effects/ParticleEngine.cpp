@@ -1,0 +1,88 @@
+#include "game/effects/ParticleEngine.h"
+
+#include "runtime/loop/Scope.h"
+
+namespace game {
+namespace {
+
+constexpr double DRAG = 0.99;
+constexpr double FIZZLE = 0.15;
+constexpr double TRAIL_FADE = 0.8;
+
+double mirroredInto(double position, double limit) {
+    if (position > limit)
+        return 2 * limit - position;
+    return position < 0 ? -position : position;
+}
+
+} // namespace
+
+ParticleEngine::ParticleEngine(runtime::Scope& scope, runtime::Size size)
+    : scope(scope), size(size) {
+    if (runtime::Bitmap::canHold(size.width * DENSITY, size.height * DENSITY))
+        bitmap = runtime::Bitmap::create(size, DENSITY);
+}
+
+void ParticleEngine::registerFrameEvent() {
+    frameTick = scope.everyFrame([this] { update(); });
+}
+
+void ParticleEngine::update() {
+    for (const auto& emitter : sources)
+        emitter->update(*this, scope.random());
+    std::erase_if(sources, [](const auto& emitter) { return emitter->isDead(); });
+
+    for (Particle& particle : live)
+        move(particle);
+    std::erase_if(live, [](const Particle& particle) { return particle.life <= 0; });
+    if (live.size() > maxParticles)
+        live.erase(live.begin(), live.end() - static_cast<std::ptrdiff_t>(maxParticles));
+
+    if (bitmap)
+        render();
+}
+
+std::shared_ptr<ParticleEmitter> ParticleEngine::addEmitter() {
+    if (!defaultStyle)
+        defaultStyle.emplace(*this, 5, 0xFF0000, 0xFFFF00);
+    return sources.emplace_back(std::make_shared<ParticleEmitter>(*defaultStyle));
+}
+
+std::size_t ParticleEngine::addParticleBitmap(runtime::BitmapPtr dot) {
+    particleBitmaps.push_back(std::move(dot));
+    return particleBitmaps.size() - 1;
+}
+
+void ParticleEngine::addParticle(runtime::Point position, runtime::Point velocity, int life,
+                                 std::size_t bitmapIndex) {
+    live.push_back({position, position - velocity, life, bitmapIndex});
+}
+
+void ParticleEngine::move(Particle& particle) {
+    const runtime::Point before = particle.position;
+    particle.position = before + (before - particle.previous) * DRAG;
+    particle.previous = before;
+    if (particlesFizzle) {
+        particle.previous.x += scope.random().between(-FIZZLE, FIZZLE);
+        particle.previous.y += scope.random().between(-FIZZLE, FIZZLE);
+    }
+    --particle.life;
+    if (particlesUseBounds)
+        particle.position = {mirroredInto(particle.position.x, size.width),
+                             mirroredInto(particle.position.y, size.height)};
+}
+
+void ParticleEngine::render() {
+    if (particlesBlur)
+        bitmap->multiplyAlpha(TRAIL_FADE);
+    else if (drewParticles)
+        bitmap->clear();
+
+    for (const Particle& particle : live) {
+        const runtime::Bitmap& dot = *particleBitmaps.at(particle.bitmapIndex);
+        bitmap->composite(dot, dot.rect(), particle.position);
+    }
+    drewParticles = !live.empty();
+}
+
+} // namespace game
