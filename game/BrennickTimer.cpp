@@ -1,0 +1,18 @@
+#include "game/BrennickTimer.h"
+
+namespace game {
+
+void BrennickTimer::start() {
+    if (!intervalTimer.active())
+        intervalTimer = scope.every(interval, [this] { tick(); });
+}
+
+void BrennickTimer::tick() {
+    time += (countdown ? -interval : interval) / 1000;
+    const bool runOut = countdown && time <= 0;
+    ticked.emit();
+    if (runOut)
+        completed.emit();
+}
+
+} // namespace game

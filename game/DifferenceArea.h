@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/effects/ParticleEmitter.h"
+#include "runtime/base/Xml.h"
+#include "runtime/display/BitmapView.h"
+#include "runtime/display/Sprite.h"
+#include "runtime/graphics/Picture.h"
+
+namespace game {
+
+class DifferenceScene;
+class Engine;
+
+/// One picture's copy of one patch. Whether the copy shows its patch is the alpha of the view
+/// inside it; hints move and fade the copy as a whole.
+class DifferenceArea : public runtime::Sprite {
+public:
+    /// `index` is the patch's place in its scene, and `element` its `difArea`.
+    DifferenceArea(Engine& engine, DifferenceScene& scene, runtime::Xml element, std::size_t index);
+
+    const runtime::Xml myData;
+
+    void receiveBitmapData(runtime::PicturePtr picture);
+    /// While it is off, the copy takes no memory for pixels and draws nothing.
+    void setPixelsHeld(bool held);
+
+    /// Whether the patch is one of the differences on display.
+    void setActive(bool on) { active = on; }
+    void setState(bool shown);
+    void hide() { setState(false); }
+    void show() { setState(true); }
+    /// Whether the copy shows its patch once found, unless `matchClick` is "true".
+    void setCompleteState(bool shown) { completeState = shown; }
+    /// Marks the copy with a red glow.
+    void showFilter() { filters = {runtime::glow({0xFF0000})}; }
+
+    bool isActive() const { return active; }
+    bool isFound() const { return found; }
+    /// Whether a tap can be matched to the copy.
+    bool isValid() const { return found || active; }
+    double patchAlpha() const { return view->alpha; }
+    runtime::Rect localBounds() const override { return runtime::Rect::of(size); }
+
+    /// For a tap that was matched to this copy. A found one ignores it.
+    void triggerHit();
+    /// Both copies of the patch are told, whichever was hit.
+    void foundDifference(const DifferenceArea& hit);
+    /// False if this copy has no difference to show, or has been revealed already.
+    bool showHint(int level);
+
+private:
+    runtime::Rect rectInScene() const;
+    void fade(bool in);
+    void followVariable(const std::string& variable);
+    void updatePixels();
+
+    Engine& engine;
+    DifferenceScene& scene;
+    std::size_t index;
+    runtime::PicturePtr patch;
+    runtime::Size size;
+    std::shared_ptr<runtime::BitmapView> view;
+    bool pixelsHeld = false;
+    bool active = false;
+    bool found = false;
+    bool completeState = false;
+    bool revealed = false;
+    std::shared_ptr<ParticleEmitter> revealEmitter;
+    runtime::Handle frameTick;
+};
+
+} // namespace game

@@ -1,0 +1,63 @@
+#include "game/HintBar.h"
+
+#include "game/DifferenceScene.h"
+#include "game/core/Engine.h"
+
+namespace game {
+namespace {
+
+constexpr double POWER_PER_SECOND = 35;
+constexpr double POWER_PER_FIND = 150;
+constexpr double FULL_POWER = 2000;
+
+/// The names of one level's game variables.
+struct Level {
+    std::string_view cost;
+    std::string_view affordable;
+    std::string_view used;
+
+    bool isAffordable(const GameState& state) const {
+        return state.number("hintPower") >= state.number(cost);
+    }
+};
+
+constexpr std::array LEVELS{
+    Level{"hint1Power", "smallHint", "smallHintsUsed"},
+    Level{"hint2Power", "mediumHint", "mediumHintsUsed"},
+    Level{"hint3Power", "bigHint", "largeHintsUsed"},
+};
+
+} // namespace
+
+HintBar::HintBar(Engine& engine)
+    : engine(engine), frameTick(engine.scope.everyFrame([this] { publishAffordable(); })) {}
+
+void HintBar::startTimer() {
+    if (!hintTimer.active())
+        hintTimer = engine.scope.every(1000, [this] { addPower(POWER_PER_SECOND); });
+}
+
+void HintBar::rewardFind() {
+    addPower(POWER_PER_FIND);
+}
+
+bool HintBar::showHint(DifferenceScene& scene, int level) {
+    GameState& state = engine.state;
+    const Level& hint = LEVELS.at(static_cast<std::size_t>(level - 1));
+    if (!hint.isAffordable(state) || !scene.showHint(level))
+        return false;
+    state.add("hintPower", -state.number(hint.cost));
+    state.count(hint.used);
+    return true;
+}
+
+void HintBar::addPower(double amount) {
+    engine.state.set("hintPower", std::min(engine.state.number("hintPower") + amount, FULL_POWER));
+}
+
+void HintBar::publishAffordable() {
+    for (const Level& level : LEVELS)
+        engine.state.set(level.affordable, level.isAffordable(engine.state) ? "true" : "false");
+}
+
+} // namespace game

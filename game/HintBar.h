@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/base/Handle.h"
+
+namespace game {
+
+class DifferenceScene;
+class Engine;
+
+/// The hint power: it fills with time and with finds, and pays for three levels of hint. Each frame
+/// it tells the menus, through game variables, which levels it can afford.
+class HintBar {
+public:
+    explicit HintBar(Engine& engine);
+    HintBar(const HintBar&) = delete;
+    HintBar& operator=(const HintBar&) = delete;
+
+    /// Does nothing while the bar is filling.
+    void startTimer();
+    void stopTimer() { hintTimer.cancel(); }
+    void rewardFind();
+
+    /// True if a hint of that level, 1 to 3, could be afforded and was shown. Only then is it paid.
+    bool showHint(DifferenceScene& scene, int level);
+
+private:
+    void addPower(double amount);
+    void publishAffordable();
+
+    Engine& engine;
+    runtime::Handle hintTimer;
+    runtime::Handle frameTick;
+};
+
+} // namespace game

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "game/DifferenceScene.h"
+#include "game/DifferenceSceneUserInput.h"
+
+namespace game {
+
+class TransitionManager;
+
+/// The scene area of the screen: the scene on show, the pointer layer over it, and over both the
+/// transition by which the next scene arrives. The menu "interface" gives its place and size.
+class SceneStage : public runtime::Sprite {
+public:
+    SceneStage(Engine& engine, const runtime::DisplayObject& screenMenus);
+
+    /// In the game's coordinates.
+    const runtime::Rect& interfaceRectangle() const { return rectangle; }
+    /// With the fractions cut.
+    runtime::Size sceneSize() const;
+    /// Null before the first game.
+    const std::shared_ptr<DifferenceScene>& curScene() const { return scene; }
+    DifferenceSceneUserInput& userInput() const { return *pointerLayer; }
+
+    /// Reads the layout again. The transitions keep the place that they got at first.
+    void sizeGame();
+
+    /// Puts a prepared scene in place of the current one, with its clock started from 0. After a
+    /// transition, during which it takes no taps, the clock starts from 0 again.
+    void show(const std::shared_ptr<DifferenceScene>& next, bool withTransition);
+    /// Stops the current scene's clock and lets the scene go.
+    void clear();
+
+private:
+    void playTransitionFrom(const runtime::BitmapPtr& leaving);
+    void onTransitionComplete();
+    void restartClock();
+
+    Engine& engine;
+    runtime::Rect rectangle;
+    runtime::SpritePtr sceneLayer;
+    std::shared_ptr<DifferenceSceneUserInput> pointerLayer;
+    runtime::SpritePtr transitionLayer;
+    std::shared_ptr<TransitionManager> transitionManager; ///< Null if transitions are disabled.
+    std::shared_ptr<DifferenceScene> scene;
+    runtime::Handle transitionEnd;
+};
+
+} // namespace game
