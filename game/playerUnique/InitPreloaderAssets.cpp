@@ -9,7 +9,7 @@ namespace {
 
 /// The last two are the engine's own, which any screen may need.
 constexpr std::array PICTURES{"preloader.jpg", "qnlogo.png",    "wallLeft.jpg",
-                              "wallRight.jpg", "crosshair.png", "FireBlob.png"};
+                              "wallRight.jpg", "crosshair.png", "fireBlob.png"};
 
 /// The folder of `imageListLocation`, with its closing "/".
 std::string sourcePrefix(const GameState& state) {

@@ -6,6 +6,7 @@
 #include "runtime/loop/Scope.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace game {

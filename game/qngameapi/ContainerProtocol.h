@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
 // The names on which game and shell agree.
@@ -33,7 +32,8 @@ constexpr std::string_view GAMESTATE_LEVEL_SELECT = "level_select";
 constexpr std::string_view GAMESTATE_PLAYING = "playing";
 constexpr std::string_view GAMESTATE_LEVEL_END = "level_end";
 constexpr std::string_view GAMESTATE_GAME_END = "game_end";
-constexpr std::array GAME_STATES{GAMESTATE_MAIN_MENU, GAMESTATE_LEVEL_SELECT, GAMESTATE_PLAYING,
-                                 GAMESTATE_LEVEL_END, GAMESTATE_GAME_END};
+constexpr std::string_view GAME_STATES[] = {GAMESTATE_MAIN_MENU, GAMESTATE_LEVEL_SELECT,
+                                            GAMESTATE_PLAYING, GAMESTATE_LEVEL_END,
+                                            GAMESTATE_GAME_END};
 
 } // namespace game
