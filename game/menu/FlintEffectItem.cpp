@@ -17,7 +17,6 @@ constexpr Rect CANVAS{0, 0, 400, 400};
 constexpr Point CHIMNEY{280, 189};
 /// From back to front.
 constexpr Point FLAMES[] = {{268, 295}, {243, 293}, {312, 294}, {291, 294}};
-constexpr double FIRE_BLOB_RADIUS = 5;
 
 } // namespace
 
@@ -34,7 +33,7 @@ void FlintEffectItem::create() {
         particles->addEmitter(weather::smoke(), CHIMNEY);
     } else if (effect == "fire") {
         particles = add<ParticleView>(engine.scope, CANVAS);
-        const BitmapPtr fireBlob = weather::radialDot(FIRE_BLOB_RADIUS);
+        const BitmapPtr fireBlob = engine.assets.getBitmap("FireBlob.png");
         for (const Point flame : FLAMES)
             particles->addEmitter(weather::fire(fireBlob), flame);
     }

@@ -43,13 +43,9 @@ BitmapPtr TransitionManager::drawBitmapClean(const DisplayObject& source) const 
     const Point scale = parent() ? parent()->pixelScale() : Point{1, 1};
     auto snapshot = Bitmap::create(size, Point{densityFor(covered.width * scale.x, size.width),
                                                densityFor(covered.height * scale.y, size.height)});
-    if (Rect::of(covered).empty())
-        return snapshot;
-
-    drawInto(*snapshot, source,
-             Matrix::scaling(size.width / covered.width, size.height / covered.height));
-    // An opaque snapshot spares the compositor the live screen beneath it, in every frame.
-    snapshot->detectOpacity();
+    if (!Rect::of(covered).empty())
+        drawInto(*snapshot, source,
+                 Matrix::scaling(size.width / covered.width, size.height / covered.height));
     return snapshot;
 }
 

@@ -52,13 +52,13 @@ BitmapPtr GallerySelectorItem::thumbPicture(std::size_t scene) const {
     const Size largest{WIDEST_THUMB,
                        (grid.height - grid.vMargin * (grid.vCount + 1)) / grid.vCount};
     const std::optional<Rect> area = thumbAreaOf(engine.data, scene);
-    const BitmapPtr picture = engine.assets.get("images")[scene].bitmap();
+    const PicturePtr picture = engine.assets.get("images")[scene].picture();
     if (!picture || !area || !isPictureSize(area->size()) || !isPictureSize(largest)) {
         engine.diagnostics().trace("Gallery: no thumbnail for scene {}", scene);
         return nullptr;
     }
 
-    const BitmapPtr crop = resize::crop(*picture, *area);
+    const BitmapPtr crop = resize::crop(*previewFor(*picture, area->size(), largest), *area);
     const Size size = resize::fittedSize(crop->size(), largest);
     return resize::fit(*crop, largest, sharpDensity(*crop, size));
 }

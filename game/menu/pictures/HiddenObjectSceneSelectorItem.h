@@ -12,7 +12,7 @@ public:
 protected:
     double totalScenes() const override;
     std::string readyThumbKey(std::size_t scene) const override;
-    runtime::BitmapPtr cutThumb(const runtime::Bitmap& picture, std::size_t scene) const override {
+    runtime::BitmapPtr cutThumb(const runtime::Picture& picture, std::size_t scene) const override {
         return wholePicture(picture, scene);
     }
 };

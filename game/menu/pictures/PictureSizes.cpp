@@ -24,4 +24,9 @@ double sharpDensity(const Bitmap& source, Size size) {
     return std::clamp(available, 1.0, DENSEST_DISPLAY);
 }
 
+BitmapPtr previewFor(const Picture& picture, Size part, Size box) {
+    const double scale = std::min(box.width / part.width, box.height / part.height);
+    return picture.preview(scale * DENSEST_DISPLAY);
+}
+
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/Bitmap.h"
+#include "runtime/graphics/Picture.h"
 
 // What the items that cut and resize pictures have in common.
 namespace game {
@@ -15,5 +15,10 @@ bool isPictureSize(runtime::Size size);
 /// The density at which a picture, resized to that size, is sharp on a dense display, yet has no
 /// more pixels than its source can fill.
 double sharpDensity(const runtime::Bitmap& source, runtime::Size size);
+
+/// The picture, decoded only as finely as it takes for a part of that size to be sharp when it is
+/// fitted into the box. A screen of thumbnails would be slow to open otherwise.
+runtime::BitmapPtr previewFor(const runtime::Picture& picture, runtime::Size part,
+                              runtime::Size box);
 
 } // namespace game

@@ -52,7 +52,7 @@ BitmapPtr SceneGridItem::thumbPicture(std::size_t scene) {
     if (BitmapPtr ready = engine.assets.getBitmap(readyThumbKey(scene)))
         return ready;
 
-    const BitmapPtr picture = engine.assets.get("images")[scene].bitmap();
+    const PicturePtr picture = engine.assets.get("images")[scene].picture();
     BitmapPtr thumb = picture ? cutThumb(*picture, scene) : nullptr;
     if (thumb)
         engine.assets.registerBitmap("sceneThumb" + std::to_string(scene), thumb);
@@ -75,6 +75,10 @@ void SceneGridItem::positionThumbs() {
     }
 }
 
+BitmapPtr SceneGridItem::preview(const Picture& picture, Size part) const {
+    return previewFor(picture, part, cellSize());
+}
+
 BitmapPtr SceneGridItem::reduced(const Bitmap& picture) const {
     const Size cell = cellSize();
     const Size twice{2 * cell.width, 2 * cell.height};
@@ -83,14 +87,15 @@ BitmapPtr SceneGridItem::reduced(const Bitmap& picture) const {
     return resize::fit(picture, twice, std::min(available, 1.0));
 }
 
-BitmapPtr SceneGridItem::wholePicture(const Bitmap& picture, std::size_t scene) const {
+BitmapPtr SceneGridItem::wholePicture(const Picture& picture, std::size_t scene) const {
+    const Size size = picture.size();
     const Xml offset = cropOffsetOf(scene);
     if (offset.attribute("mode") != "portrait")
-        return reduced(picture);
+        return reduced(*preview(picture, size));
 
-    const double quarter = picture.width() / 4;
-    const double left = quarter + offset.number("percent") * 3 * quarter;
-    return reduced(*resize::crop(picture, {left, 0, quarter, picture.height()}));
+    const double quarter = size.width / 4;
+    const Rect strip{quarter + offset.number("percent") * 3 * quarter, 0, quarter, size.height};
+    return reduced(*resize::crop(*preview(picture, strip.size()), strip));
 }
 
 Xml SceneGridItem::cropOffsetOf(std::size_t scene) const {

@@ -21,13 +21,15 @@ protected:
     /// The asset key of a finished thumbnail, which is used in preference to a cut one.
     virtual std::string readyThumbKey(std::size_t scene) const = 0;
     /// Null if the configuration asks for the impossible.
-    virtual runtime::BitmapPtr cutThumb(const runtime::Bitmap& picture,
+    virtual runtime::BitmapPtr cutThumb(const runtime::Picture& picture,
                                         std::size_t scene) const = 0;
 
+    /// Enough of the picture's pixels for a part of that size to fill a cell.
+    runtime::BitmapPtr preview(const runtime::Picture& picture, runtime::Size part) const;
     /// The picture fitted into twice the size of a cell.
     runtime::BitmapPtr reduced(const runtime::Bitmap& picture) const;
     /// All of the picture, or the portrait strip that the scene's `cropOffset` asks for.
-    runtime::BitmapPtr wholePicture(const runtime::Bitmap& picture, std::size_t scene) const;
+    runtime::BitmapPtr wholePicture(const runtime::Picture& picture, std::size_t scene) const;
     /// The item's first `cropOffset` for the scene, if it has one.
     runtime::Xml cropOffsetOf(std::size_t scene) const;
 

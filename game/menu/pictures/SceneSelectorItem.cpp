@@ -16,16 +16,18 @@ std::string SceneSelectorItem::readyThumbKey(std::size_t scene) const {
     return fmt::format("images/thumb_{}.png", scene);
 }
 
-BitmapPtr SceneSelectorItem::cutThumb(const Bitmap& picture, std::size_t scene) const {
+BitmapPtr SceneSelectorItem::cutThumb(const Picture& picture, std::size_t scene) const {
     if (const std::optional<Rect> area = thumbAreaOf(engine.data, scene)) {
         engine.diagnostics().trace("THERE IS A THUMB AREA!!!{}", area->width);
-        return isPictureSize(area->size()) ? resize::crop(picture, *area, BLACK) : nullptr;
+        if (!isPictureSize(area->size()))
+            return nullptr;
+        return resize::crop(*preview(picture, area->size()), *area, BLACK);
     }
     return myData.flag("useFullImage") ? wholePicture(picture, scene) : centreHalf(picture, scene);
 }
 
-BitmapPtr SceneSelectorItem::centreHalf(const Bitmap& picture, std::size_t scene) const {
-    const BitmapPtr whole = reduced(picture);
+BitmapPtr SceneSelectorItem::centreHalf(const Picture& picture, std::size_t scene) const {
+    const BitmapPtr whole = reduced(*preview(picture, picture.size()));
     const double shift = 0.5 + cropOffsetOf(scene).number("percent"); // In windows.
 
     Rect window = whole->rect();

@@ -13,10 +13,10 @@ public:
 protected:
     double totalScenes() const override;
     std::string readyThumbKey(std::size_t scene) const override;
-    runtime::BitmapPtr cutThumb(const runtime::Bitmap& picture, std::size_t scene) const override;
+    runtime::BitmapPtr cutThumb(const runtime::Picture& picture, std::size_t scene) const override;
 
 private:
-    runtime::BitmapPtr centreHalf(const runtime::Bitmap& picture, std::size_t scene) const;
+    runtime::BitmapPtr centreHalf(const runtime::Picture& picture, std::size_t scene) const;
 };
 
 } // namespace game
