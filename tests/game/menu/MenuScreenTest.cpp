@@ -1,0 +1,163 @@
+#include "game/menu/MenuScreenManager.h"
+#include "runtime/base/Error.h"
+#include "tests/game/menu/TestMenu.h"
+
+namespace test {
+namespace {
+
+using namespace runtime;
+
+/// A manager on the stage, which the action "show" drives.
+struct Menus : TestMenu {
+    explicit Menus(std::string_view menus) : TestMenu(menus) {
+        const auto render = [this](auto name) { manager->renderMenu(name[0]); };
+        actions.registerAction("show", {1}, render).detach();
+    }
+
+    std::shared_ptr<game::MenuScreenManager> manager = stage.add<game::MenuScreenManager>(engine);
+};
+
+TEST(MenuScreenManager, RunsTheSoundTheOldExitActionsAndTheNewScreensActionsInOrder) {
+    Menus t(
+        R"(<menu id="a" menuAudio="hush"><exitAction action="exit1"/><exitAction action="exit2"/></menu>
+               <menu id="b" menuAudio="bell" onLoadAction="load">
+                 <enterAction action="enter"/><exitAction action="leave"/>
+               </menu>)");
+    t.manager->renderMenu("a", false, true);
+    t.manager->renderMenu("b");
+    EXPECT_EQ(t.takeActions(), (Texts{"playMenuAudio,bell", "exit1", "exit2", "load", "enter"}));
+
+    t.manager->hide();
+    EXPECT_FALSE(t.manager->visible);
+    t.manager->renderMenu("a", false, true);
+    EXPECT_EQ(t.takeActions(), Texts{"leave"});
+    EXPECT_TRUE(t.manager->visible);
+    EXPECT_EQ(t.manager->children().size(), 1U);
+}
+
+TEST(MenuScreenManager, AnUnknownNameShowsRootByIdOrElseByLabelOrElseNothing) {
+    for (auto [menus, loaded] :
+         {std::pair{
+              R"(<menu label="root" onLoadAction="label"/><menu id="root" onLoadAction="id"/>)",
+              Texts{"id"}},
+          {R"(<menu label="gone" onLoadAction="no"/><menu label="root" onLoadAction="label"/>)",
+           Texts{"label"}},
+          {R"(<menu id="other"/>)", Texts{}}}) {
+        Menus t(menus);
+        t.manager->renderMenu("gone");
+        EXPECT_EQ(t.takeActions(), loaded);
+        EXPECT_EQ(t.manager->visible, !loaded.empty());
+        EXPECT_EQ(t.state.text("currentMenuName"), "gone");
+    }
+}
+
+TEST(MenuScreenManager, LeavesEachMenusTransitionInTheVariables) {
+    Menus t(R"(<menu id="a" transition="ripple" transitionTime="2"/><menu id="b"/>)");
+    t.manager->renderMenu("a");
+    EXPECT_TRUE(t.state.flag("useCustomTransition") && t.state.flag("useCustomTransitionTime"));
+    EXPECT_EQ(t.state.text("transitionToUse"), "ripple");
+    EXPECT_EQ(t.state.number("customTransitionTime"), 2);
+
+    t.manager->renderMenu("b");
+    EXPECT_FALSE(t.state.flag("useCustomTransition") || t.state.flag("useCustomTransitionTime"));
+}
+
+TEST(MenuScreenManager, AScreenThatShowsAnotherWhileItIsBuiltDoesNothingAfterItsExitActions) {
+    Menus t(R"(<menu id="a" onLoadAction="show,b">
+                 <timer time="10" action="late"/><enterAction action="late"/>
+                 <exitAction action="exitA"/>
+               </menu>
+               <menu id="b">
+                 <timer time="10" action="late"/>
+                 <enterAction action="show,c"/><enterAction action="late"/>
+               </menu>
+               <menu id="c" onLoadAction="loadC"/>)");
+    t.manager->renderMenu("a");
+    t.advance(100);
+    EXPECT_EQ(t.takeActions(), (Texts{"exitA", "loadC"}));
+    EXPECT_EQ(t.manager->children().size(), 1U);
+}
+
+TEST(MenuScreenManager, AMenuShownByAnExitActionIsDisposedInItsTurn) {
+    Menus t(R"(<menu id="a"><exitAction action="show,detour"/></menu>
+               <menu id="detour"><timer time="10" action="late"/><exitAction action="exit"/></menu>
+               <menu id="b" onLoadAction="loadB"/>)");
+    t.actions.doAction("show,a;show,b");
+    t.advance(100);
+    EXPECT_EQ(t.takeActions(), (Texts{"exit", "loadB"}));
+    EXPECT_EQ(t.manager->children().size(), 1U);
+}
+
+TEST(MenuScreenManager, MenusThatShowThemselvesWithoutEndDoNotHangIt) {
+    Menus t(R"(<menu id="enters"><enterAction action="show,enters"/></menu>
+               <menu id="exits"><exitAction action="show,exits"/></menu>
+               <menu id="b" onLoadAction="loadB"/>)");
+    EXPECT_THROW(t.manager->renderMenu("enters"), Error);
+    t.actions.doAction("show,exits;show,b");
+    EXPECT_EQ(t.takeActions(), Texts{"loadB"});
+    EXPECT_EQ(t.manager->children().size(), 1U);
+}
+
+TEST(MenuScreenManager, AClickOrATimerMayDestroyItsOwnScreenOrTheManager) {
+    Menus t(R"(<menu id="a">
+                 <item type="button" medium="rect" width="50" height="50" disableSound="true"
+                       action="show,b" action2="second"/>
+               </menu>
+               <menu id="b"><timer time="10" repeat="true" action="show,c" action2="third"/></menu>
+               <menu id="c">
+                 <item type="stateButton" medium="text" width="50" height="50" action="show,d"/>
+               </menu>
+               <menu id="d"><enterAction action="drop"/></menu>)");
+    const Handle drop = t.actions.registerAction("drop", [&] {
+        t.manager->removeFromParent();
+        t.manager = nullptr;
+    });
+    t.manager->renderMenu("a");
+    t.click({10, 10});
+    t.advance(100);
+    EXPECT_EQ(t.takeActions(), (Texts{"second", "third"}));
+
+    EXPECT_TRUE(t.manager->currentMenu()->registerClick(10, 10));
+    EXPECT_EQ(t.manager, nullptr);
+    t.frames();
+}
+
+TEST(MenuScreen, TimersFireOnceOrRepeatedlyUntilTheScreenIsDisposed) {
+    TestMenu t;
+    t.show(R"(<timer time="1000" repeat="true" action="tick"/>
+              <timer time="1500" action="once" action2="then"/>)");
+    t.advance(3500);
+    t.screen->dispose();
+    t.advance(3000);
+    EXPECT_EQ(t.takeActions(), (Texts{"tick", "once", "then", "tick", "tick"}));
+}
+
+TEST(MenuScreen, UpdateRebuildsAllButBitmapsAndRunsNoAction) {
+    TestMenu t;
+    t.assets.registerBitmap("red", plainBitmap({10, 10}, RED));
+    t.state.set("n", 10);
+    t.show(R"(<item type="static" medium="text" text="{n}" x="{n}" y="100"/>
+              <item type="static" medium="bitmap" id="red" x="{n}"/><enterAction action="enter"/>)");
+    t.state.set("n", 20);
+    t.screen->update();
+
+    EXPECT_EQ(t.text(), "20");
+    EXPECT_EQ(t.item().parent()->x, 20);
+    EXPECT_EQ(t.item().parent()->children().size(), 1U);
+    EXPECT_EQ(t.areaOf(RED).x, 10);
+    EXPECT_EQ(t.takeActions(), Texts{"enter"});
+}
+
+TEST(MenuScreen, AStillScreenRepaintsNothing) {
+    TestMenu t;
+    t.show(R"(<item type="button" medium="text" text="{score}" width="90" height="30">
+                <filter type="dropShadow"/>
+              </item>
+              <item type="bar" varName="playerName" width="90" height="9" y="50"/>)");
+    t.stage.render();
+    const Handle check = t.scope.everyFrame([&] { EXPECT_EQ(t.stage.render(), 0); });
+    t.frames(2);
+}
+
+} // namespace
+} // namespace test
