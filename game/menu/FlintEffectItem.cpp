@@ -33,7 +33,7 @@ void FlintEffectItem::create() {
         particles->addEmitter(weather::smoke(), CHIMNEY);
     } else if (effect == "fire") {
         particles = add<ParticleView>(engine.scope, CANVAS);
-        const BitmapPtr fireBlob = engine.assets.getBitmap("FireBlob.png");
+        const BitmapPtr fireBlob = engine.assets.getBitmap("fireBlob.png");
         for (const Point flame : FLAMES)
             particles->addEmitter(weather::fire(fireBlob), flame);
     }

@@ -101,7 +101,7 @@ TEST(Decoration, FillsItsOwnPartOfTheItemUntilItIsDisposed) {
           {"fire", 2000, {240, 270, 75, 25}, {190, 200, 180, 115}}}) {
         SCOPED_TRACE(name);
         TestMenu t;
-        t.assets.registerBitmap("FireBlob.png", plainBitmap({8, 4}, 0xFFFFFF));
+        t.assets.registerBitmap("fireBlob.png", plainBitmap({8, 4}, 0xFFFFFF));
         t.show(fmt::format(R"(<item type="flintEffect" effectName="{}"/>
                               <item type="flintEffect" effectName="rain"/>)",
                            name));
