@@ -8,7 +8,9 @@ namespace game {
 
 using namespace runtime;
 
-MenuScreen::MenuScreen(Engine& engine, Xml element) : engine(engine), element(std::move(element)) {}
+MenuScreen::MenuScreen(Engine& engine, Xml element) : engine(engine), element(std::move(element)) {
+    name = this->element.attribute("id");
+}
 
 MenuScreen::~MenuScreen() = default;
 
