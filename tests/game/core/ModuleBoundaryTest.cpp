@@ -18,7 +18,7 @@ protected:
 
     /// Gives the protocol client.
     std::shared_ptr<runtime::Object> load() {
-        loader->load("bridge.game");
+        loader->load("bridge.so");
         settle();
         probe = loader->findClass("Probe");
         if (!probe)
