@@ -69,6 +69,24 @@ bool Http::isWebAddress(std::string_view address) {
     return beginning.starts_with("http://") || beginning.starts_with("https://");
 }
 
+std::string Http::resolve(std::string_view base, std::string_view link) {
+    link = trim(link);
+    if (!schemeOf(link).empty())
+        return std::string(link);
+    if (link.empty() || link.starts_with('#'))
+        return std::string(base.substr(0, base.find('#'))).append(link);
+
+    const CHandle<CURLU, curl_url_cleanup> address(curl_url());
+    for (const std::string_view part : {base, link})
+        if (curl_url_set(address.get(), CURLUPART_URL, std::string(part).c_str(),
+                         CURLU_ALLOW_SPACE) != CURLUE_OK)
+            return "";
+    char* text = nullptr;
+    curl_url_get(address.get(), CURLUPART_URL, &text, 0);
+    const CHandle<char, curl_free> whole(text);
+    return whole ? whole.get() : "";
+}
+
 Handle Http::get(Scope& scope, std::string_view address, LoadEvents<HttpReply> events,
                  std::size_t sizeLimit) {
     return start(scope, address, std::nullopt, std::move(events), sizeLimit);

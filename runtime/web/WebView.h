@@ -55,7 +55,7 @@ private:
     Http& http;
     const Fonts& fonts;
     std::shared_ptr<PageView> view;
-    std::shared_ptr<PageLoad> loading;
+    std::unique_ptr<PageLoad> loading;
     Handle linkClicks;
 };
 
