@@ -10,11 +10,14 @@ namespace runtime {
 namespace {
 
 /// Keeps a voice in the mixer until it ends or is cancelled. Its timer owns it.
-class Performance : public Subscription, public std::enable_shared_from_this<Performance> {
+class Performance final : public Subscription, public std::enable_shared_from_this<Performance> {
 public:
     Performance(Scope& scope, std::shared_ptr<Mixer> mixer, std::shared_ptr<Voice> voice,
                 std::function<void()> onEnd)
         : scope(scope), mixer(std::move(mixer)), voice(std::move(voice)), onEnd(std::move(onEnd)) {}
+
+    /// A closing scope may cancel the timer first.
+    ~Performance() override { cancel(); }
 
     Handle start() {
         mixer->add(voice);
