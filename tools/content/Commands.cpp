@@ -36,11 +36,11 @@ void compileScene(const fs::path& drawing, const fs::path& folder, DifferenceCou
     CompiledScene(folder).write(scene);
 }
 
-void compilePicture(const fs::path& drawing, const fs::path& target) {
+void compilePicture(const fs::path& drawing, const fs::path& target, const Box& region) {
     if (target.extension() != ".jpg" && target.extension() != ".png")
         throw ContentError(drawing, R"(a picture's name must end in ".jpg.svg" or ".png.svg")");
     const Drawing picture(readFile(drawing));
-    const Canvas canvas = picture.render(picture.bounds());
+    const Canvas canvas = picture.render(region.empty() ? picture.bounds() : region);
     create_directories(absolute(target).parent_path());
     if (target.extension() == ".png")
         canvas.writePng(target);

@@ -12,8 +12,9 @@ void proofScene(const std::filesystem::path& drawing, const std::filesystem::pat
 void compileScene(const std::filesystem::path& drawing, const std::filesystem::path& folder,
                   DifferenceCount count);
 
-/// As JPEG or PNG, by the target's extension.
-void compilePicture(const std::filesystem::path& drawing, const std::filesystem::path& target);
+/// As JPEG or PNG, by the target's extension. An empty region stands for the whole drawing.
+void compilePicture(const std::filesystem::path& drawing, const std::filesystem::path& target,
+                    const Box& region = {});
 
 /// Writes the finished "game.xml" into the folder, in whose "scenes" the scenes have been compiled,
 /// and "EmbeddedFiles.cpp", which embeds it with them and the assets. A picture's key is its file's

@@ -24,7 +24,10 @@ int main(int argc, char** argv) {
             "--any-count", [&] { count = DifferenceCount::Any; },
             "Accept any number of differences");
 
-    command("picture", "Draw a picture as JPEG or PNG", [&] { compilePicture(source, target); });
+    std::array<int, 4> region{};
+    command("picture", "Draw a picture as JPEG or PNG", [&] {
+        compilePicture(source, target, {region[0], region[1], region[2], region[3]});
+    })->add_option("--region", region, "Only this part of the drawing: x, y, width, height");
 
     std::vector<std::filesystem::path> assets;
     command("assemble", "Finish a game's document and embed its content", [&] {
