@@ -20,6 +20,7 @@ vellumere_library(sdl sdl2)
 vellumere_library(vorbis vorbisfile)
 vellumere_library(xml libxml-2.0)
 vellumere_library(zip libzip)
+vellumere_library(zlib zlib)
 
 # litehtml has no pkg-config file; it goes with the parser that it uses.
 find_library(LITEHTML litehtml REQUIRED)

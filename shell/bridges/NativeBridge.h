@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/native/Extensions.h"
+
+namespace shell {
+
+/// The base of every typed front over a native extension or an outside service's client package.
+/// Each of those is optional, and none may stop the shell: a call to one that is missing, or a call
+/// that fails, simply has no answer.
+class NativeBridge {
+public:
+    bool isPresent() const { return static_cast<bool>(context); }
+
+protected:
+    NativeBridge(const runtime::Extensions& extensions, std::string_view id,
+                 std::string_view contextType)
+        : context(extensions.createContext(id, contextType)) {}
+    ~NativeBridge() = default;
+
+    std::optional<runtime::Value> call(std::string_view function,
+                                       const runtime::List& arguments = {}) const {
+        return context.tryCall(function, arguments);
+    }
+
+    /// The answer if it is a text, and nothing if it is of another kind.
+    std::optional<std::string> askText(std::string_view function, std::string_view ifMissing,
+                                       std::string_view ifFailed) const;
+
+    runtime::ExtensionContext context;
+};
+
+} // namespace shell
