@@ -14,7 +14,7 @@ struct Menu : test::HeadlessApp {
     explicit Menu(std::string_view items) {
         resizeWindow(WINDOW);
         engine.assets.registerBitmap("backdrop", Bitmap::create(stage.size(), 2, Color{0x203040}));
-        engine.assets.registerBitmap("fireBlob.png", weather::radialDot(6));
+        engine.assets.registerBitmap("fireBlob.png", weather::radialDot(8));
         engine.state.set("ink", "0xfaa62d");
         engine.state.set("score", 12345);
         const std::string menu = fmt::format(
