@@ -83,8 +83,11 @@ void Bitmap::fillPixels(const PixelRect& area, Color color) {
         return;
     const bool staysOpaque = alphaOf(value) == 255 && (opaque || part == pixelRect());
     const std::span<Pixel> all = edit(part);
-    for (int y = part.y; y < part.bottom(); ++y)
-        std::ranges::fill(all.subspan(y * columns + part.x, part.width), value);
+    // Copying a row is several times as fast as filling one pixel by pixel.
+    const auto firstRow = all.subspan(part.y * columns + part.x, part.width);
+    std::ranges::fill(firstRow, value);
+    for (int y = part.y + 1; y < part.bottom(); ++y)
+        std::copy_n(firstRow.data(), part.width, &all[y * columns + part.x]);
     opaque = staysOpaque;
     if (value == 0 && part == painted)
         painted = {};
@@ -92,7 +95,7 @@ void Bitmap::fillPixels(const PixelRect& area, Color color) {
 
 void Bitmap::copy(const Bitmap& source, const Rect& from, Point to) {
     const DrawOp op = transferOf(source, from, to, 1);
-    if (!op.opaque)
+    if (op.solid.empty())
         fill(from.intersected(source.rect()).translated(to - from.topLeft()), TRANSPARENT);
     layOver(op);
 }
@@ -118,7 +121,7 @@ void Bitmap::draw(const Bitmap& source, const Matrix& placement, double alpha) {
 }
 
 void Bitmap::layOver(const DrawOp& op) {
-    const bool staysOpaque = opaque || (op.opaque && op.bounds.contains(pixelRect()));
+    const bool staysOpaque = opaque || op.solid.contains(pixelRect());
     op.paint(*this, op.bounds);
     opaque = staysOpaque;
 }

@@ -26,15 +26,14 @@ double toFixedPoint(double value) {
 }
 
 void fillOver(Bitmap& target, const PixelRect& area, Pixel color) {
-    const std::span<Pixel> pixels = target.edit(area);
-    for (int y = area.y; y < area.bottom(); ++y) {
-        const auto row = pixels.subspan(y * target.pixelWidth() + area.x, area.width);
-        if (alphaOf(color) == 255)
-            std::ranges::fill(row, color);
-        else
-            for (Pixel& pixel : row)
-                pixel = over(color, pixel);
+    if (alphaOf(color) == 255) {
+        target.fillPixels(area, Color{color & 0xFFFFFF});
+        return;
     }
+    const std::span<Pixel> pixels = target.edit(area);
+    for (int y = area.y; y < area.bottom(); ++y)
+        for (Pixel& pixel : pixels.subspan(y * target.pixelWidth() + area.x, area.width))
+            pixel = over(color, pixel);
 }
 
 void paintScaled(const DrawOp& op, Matrix placement, Bitmap& target, const PixelRect& area) {
@@ -59,7 +58,7 @@ void paintScaled(const DrawOp& op, Matrix placement, Bitmap& target, const Pixel
 
     const CairoContext cairo = drawOn(target, area);
     cairo_set_source(cairo.get(), pattern.get());
-    cairo_set_operator(cairo.get(), op.opaque ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+    cairo_set_operator(cairo.get(), op.solid.empty() ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
     cairo_paint_with_alpha(cairo.get(), op.alpha / 255.0);
 }
 
@@ -101,6 +100,7 @@ DrawOp DrawOp::forBitmap(std::shared_ptr<const Bitmap> bitmap, const Rect& part,
     if (op.alpha == 0 || bitmap->ink().empty() || ink.empty() || !placement.isInvertible())
         return {};
 
+    const bool opaque = op.alpha == 255 && bitmap->isOpaque();
     if (auto matrix = placement.axisAligned()) {
         // Edges fall on whole pixels, so that neighbours meet without a seam.
         const PixelRect whole = PixelRect::nearest(matrix->apply(part));
@@ -110,9 +110,10 @@ DrawOp DrawOp::forBitmap(std::shared_ptr<const Bitmap> bitmap, const Rect& part,
             op.placement = Projection::of(*matrix);
         }
         op.bounds = PixelRect::covering(matrix->apply(ink)).grown(1, 1).intersected(whole);
-        op.opaque = op.alpha == 255 && bitmap->isOpaque();
+        op.solid = opaque ? op.bounds : PixelRect{};
     } else {
         op.bounds = placement.cover(ink);
+        op.solid = opaque ? placement.inside(ink) : PixelRect{};
     }
     op.bitmap = std::move(bitmap);
     return op;
@@ -122,7 +123,8 @@ DrawOp DrawOp::forColor(const PixelRect& bounds, Color color) {
     const Pixel pixel = color.toPixel();
     if (alphaOf(pixel) == 0)
         return {};
-    return {.bounds = bounds, .color = pixel, .opaque = alphaOf(pixel) == 255};
+    return {
+        .bounds = bounds, .color = pixel, .solid = alphaOf(pixel) == 255 ? bounds : PixelRect{}};
 }
 
 void DrawOp::paint(Bitmap& target, const PixelRect& area, Point origin) const {
@@ -154,9 +156,9 @@ bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
         for (const PixelRect& rect : open)
             if (const PixelRect seen = rect.intersected(touched); !seen.empty())
                 work.emplace_back(&op, seen);
-        if (op.opaque &&
-            (touched == area || (touched.area() >= SMALLEST_HOLE && open.size() < MOST_PIECES)))
-            open = subtract(open, touched);
+        const PixelRect hidden = op.solid.intersected(touched);
+        if (hidden == area || (hidden.area() >= SMALLEST_HOLE && open.size() < MOST_PIECES))
+            open = subtract(open, hidden);
         if (open.empty())
             break;
     }

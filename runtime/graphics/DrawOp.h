@@ -27,7 +27,8 @@ struct DrawOp {
     Pixel color = 0; ///< Without a bitmap.
     std::uint32_t alpha = 255;
     bool smooth = false;
-    bool opaque = false; ///< Hides all that lies beneath its bounds.
+    /// Where it meets the bounds, the step hides all that lies beneath.
+    PixelRect solid;
     Rect part;
     Projection placement;
 

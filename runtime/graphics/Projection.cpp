@@ -1,6 +1,7 @@
 #include "runtime/graphics/Projection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace runtime {
@@ -67,6 +68,35 @@ PixelRect Projection::cover(const Rect& rect) const {
         }
     }
     return PixelRect::covering({least.x, least.y, most.x - least.x, most.y - least.y});
+}
+
+PixelRect Projection::inside(const Rect& rect) const {
+    std::array<double, 4> xs{};
+    std::array<double, 4> ys{};
+    for (int i = 0; i < 4; ++i) {
+        const Homogeneous corner =
+            apply({i % 2 ? rect.right() : rect.x, i / 2 ? rect.bottom() : rect.y});
+        if (!(corner.w > 0))
+            return {};
+        xs[i] = corner.x / corner.w;
+        ys[i] = corner.y / corner.w;
+    }
+    std::ranges::sort(xs);
+    std::ranges::sort(ys);
+    const PixelRect middle =
+        PixelRect::covering({xs[1], ys[1], xs[2] - xs[1], ys[2] - ys[1]}).grown(-2, -2);
+
+    // What is seen is convex, so it holds all of the middle if it holds its corners.
+    const Projection back = inverted();
+    const Rect area = middle.toRect();
+    for (const double x : {area.x, area.right()}) {
+        for (const double y : {area.y, area.bottom()}) {
+            const Homogeneous source = back.apply({x, y});
+            if (!(source.w > 0 && rect.contains({source.x / source.w, source.y / source.w})))
+                return {};
+        }
+    }
+    return middle;
 }
 
 } // namespace runtime

@@ -37,6 +37,8 @@ struct Projection {
     std::optional<Matrix> axisAligned() const;
     /// Bounds of the rectangle as seen; boundless if it reaches behind the viewer.
     PixelRect cover(const Rect& rect) const;
+    /// Pixels that all lie within the rectangle as seen. Most of them, unless it leans far.
+    PixelRect inside(const Rect& rect) const;
 
     bool operator==(const Projection&) const = default;
 

@@ -1,5 +1,7 @@
 #include "runtime/graphics/Warp.h"
 
+#include "runtime/graphics/RowStretcher.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -99,35 +101,56 @@ void sample(const Bitmap& source, const Positions& across, const Positions& down
     }
 }
 
+/// Gives a row's pixels from `firstColumn` on, whatever way the row takes through the source.
+void sampleRow(const Bitmap& source, const Homogeneous& start, const Homogeneous& step, bool smooth,
+               int firstColumn, std::span<Pixel> out) {
+    const int spare = smooth ? 1 : 0; // Mixing also reads the next column and row.
+    const Point limit{(source.pixelWidth() - spare) * 256.0 - 1,
+                      (source.pixelHeight() - spare) * 256.0 - 1};
+    const auto sampler = smooth ? sample<true> : sample<false>;
+
+    Positions across;
+    Positions down;
+    const auto count = static_cast<int>(out.size());
+    for (int done = 0; done < count; done += BATCH) {
+        locate(start, step, firstColumn + done, smooth ? 128 : 0, limit, across, down);
+        sampler(source, across, down, std::min(BATCH, count - done), &out[done]);
+    }
+}
+
+/// Whether a row stays on one level of the source, at a pace that fixed point can hold.
+bool isLevel(const Homogeneous& start, const Homogeneous& step) {
+    constexpr double FASTEST = 4096;
+    return step.y == 0 && step.w == 0 && std::abs(step.x) < FASTEST * start.w;
+}
+
 } // namespace
 
 void warp(const Bitmap& source, const Rect& part, const Projection& back, std::uint32_t alpha,
           bool smooth, Bitmap& target, const PixelRect& area) {
     smooth = smooth && source.pixelWidth() > 1 && source.pixelHeight() > 1;
-    const int spare = smooth ? 1 : 0; // Mixing also reads the next column and row.
-    const Point limit{(source.pixelWidth() - spare) * 256.0 - 1,
-                      (source.pixelHeight() - spare) * 256.0 - 1};
-    const auto sampler = smooth ? sample<true> : sample<false>;
     const bool replaces = alpha == 255 && source.isOpaque();
-    Pixel* pixels = target.edit(area).data();
+    const std::span<Pixel> pixels = target.edit(area);
+    std::vector<Pixel> scratch(replaces ? 0 : area.width);
+    RowStretcher stretcher(source);
 
-    Positions across;
-    Positions down;
-    std::array<Pixel, BATCH> samples;
     for (int y = area.y; y < area.bottom(); ++y) {
         const Homogeneous start = back.apply({0.5, y + 0.5});
         const Columns columns = visibleColumns(start, back.across, part, area);
         if (!(columns.first < columns.end))
             continue;
-        const auto end = static_cast<int>(columns.end);
-        for (auto x = static_cast<int>(columns.first); x < end; x += BATCH) {
-            const int count = std::min(BATCH, end - x);
-            Pixel* out = pixels + y * target.pixelWidth() + x;
-            locate(start, back.across, x, smooth ? 128 : 0, limit, across, down);
-            sampler(source, across, down, count, replaces ? out : samples.data());
-            for (int i = 0; !replaces && i < count; ++i)
-                out[i] = over(scalePixel(samples[i], alpha), out[i]);
-        }
+        const auto first = static_cast<int>(columns.first);
+        const auto row =
+            pixels.subspan(y * target.pixelWidth() + first, static_cast<int>(columns.end) - first);
+        const auto samples = replaces ? row : std::span(scratch).first(row.size());
+
+        if (smooth && isLevel(start, back.across))
+            stretcher.sample({start.x / start.w, start.y / start.w}, back.across.x / start.w, first,
+                             samples);
+        else
+            sampleRow(source, start, back.across, smooth, first, samples);
+        for (std::size_t i = 0; !replaces && i < row.size(); ++i)
+            row[i] = over(scalePixel(samples[i], alpha), row[i]);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "runtime/display/BitmapView.h"
 #include "runtime/display/Snapshot.h"
 #include "runtime/display/TextField.h"
+#include "tests/support/Colors.h"
 #include "tests/support/TestApp.h"
 
 namespace test {
@@ -140,6 +141,32 @@ TEST_F(CompositorTest, NestedRotationsInDepthAreSeenInPerspective) {
                   {{633, 231}, 0x000000},
                   {{762, 365}, 0x0000FF},
                   {{766, 300}, 0x000000}});
+}
+
+TEST_F(CompositorTest, ATippedPictureIsSampledLikeAnyOtherAndHidesOnlyWhatItCovers) {
+    const auto picture = Bitmap::create({601, 400});
+    for (int column = 0; column < 601; column += 7)
+        for (int row = 0; row < 400; row += 5)
+            picture->fill(PixelRect{column, row, 7, 5}.toRect(),
+                          Color{static_cast<std::uint32_t>(toInt(scope.random().between(0, 1e7)))});
+    const auto tipped = stage.add<BitmapView>(picture);
+    tipped->moveTo({200.3, 100.6});
+
+    for (const auto& [degrees, scale] : {std::pair{25, 1}, {-60, 1}, {140, -1}}) {
+        tipped->rotationX = degrees;
+        tipped->scaleX = tipped->scaleY = scale;
+        tipped->rotationY = 0;
+        picture->detectOpacity();
+        const BitmapPtr level = screenshot();
+
+        // Too little to be seen, but enough to rule out both short cuts.
+        tipped->rotationY = 1e-9;
+        picture->edit({});
+        const BitmapPtr general = screenshot();
+        EXPECT_TRUE(std::ranges::equal(level->pixels(), general->pixels(), [](Pixel a, Pixel b) {
+            return a == b || static_cast<bool>(isNear(a, b, 3));
+        })) << degrees;
+    }
 }
 
 TEST_F(CompositorTest, ASnapshotHoldsTheContentInItsOwnCoordinates) {
