@@ -9,10 +9,9 @@ using namespace runtime;
 
 namespace {
 
-constexpr std::string_view SCREENS[] = {"preloader",       "root",    "selectDifficulty",
-                                        "sceneSelect",     "gallery", "interface",
-                                        "optionsFromGame", "credits", "won",
-                                        "survival"};
+constexpr std::string_view SCREENS[] = {"preloader", "root",      "selectDifficulty", "sceneSelect",
+                                        "gallery",   "interface", "optionsFromGame",  "credits",
+                                        "won",       "survival"};
 
 constexpr PixelRect LEFT_PICTURE{112, 0, 399, 520};
 constexpr int TO_RIGHT_PICTURE = 401;

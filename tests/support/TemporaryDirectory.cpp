@@ -7,8 +7,8 @@ namespace test {
 
 namespace fs = std::filesystem;
 
-TemporaryDirectory::TemporaryDirectory() {
-    std::string name = fs::temp_directory_path() / "vellumere-XXXXXX";
+TemporaryDirectory::TemporaryDirectory(const fs::path& parent) {
+    std::string name = parent / "vellumere-XXXXXX";
     if (!mkdtemp(name.data()))
         throw std::runtime_error("cannot make " + name);
     directory = name;
