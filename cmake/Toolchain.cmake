@@ -25,6 +25,11 @@ if(VELLUMERE_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
                         $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
     add_link_options(${sanitizers})
+
+    add_library(leak-checker INTERFACE)
+    target_sources(leak-checker INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakChecker.cpp>)
+    link_libraries(leak-checker)
 endif()
 
 find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
