@@ -1,7 +1,8 @@
 #include "shell/StartUp.h"
 
 #include "shell/qngamewrapper/SingleAppController.h"
-#include "shell/qngamewrapper/gameservices/NullGameService.h"
+#include "shell/qngamewrapper/gameservices/GameServiceChoice.h"
+#include "shell/qngamewrapper/gameservices/GrambleService.h"
 
 namespace shell {
 
@@ -28,20 +29,32 @@ StartUp::StartUp(ShellServices& services)
     : services(services), env(services.env), settings(env.settings), console(env.console) {}
 
 std::unique_ptr<AppController> StartUp::run(const Xml& descriptor) {
+    Partners& partners = services.partners;
+
     readSettings(descriptor);
+    partners.startRatingPrompt();
     identifyDevice();
+    partners.startKiip();
+    partners.startKochava();
     announceRenderMode();
+    partners.startOffers();
     startAppebee();
+    services.rewards.start();
     readConfigVariables();
+    partners.startPlayHaven();
+    partners.startGiftiz();
     noteDeviceOrientation();
 
     announceStore();
+    partners.startSharing();
     buildStoreContext();
     reportInstall();
 
     measureScreen();
     chooseTapToResume();
     applyUnscaledModes();
+    partners.startAdMob();
+    partners.startFlurry();
     applyExactFit();
     applyStageSettings();
 
@@ -51,6 +64,7 @@ std::unique_ptr<AppController> StartUp::run(const Xml& descriptor) {
     chooseGameService();
     announceStart();
     startNotifications();
+    startGramble();
     return std::move(controller);
 }
 
@@ -176,7 +190,7 @@ void StartUp::buildController() {
 }
 
 void StartUp::chooseGameService() {
-    controller->gameWrapper.gameServicesAPI = std::make_unique<NullGameService>();
+    controller->gameWrapper.gameServicesAPI = createGameService(env);
 }
 
 void StartUp::announceStart() {
@@ -195,6 +209,12 @@ void StartUp::startNotifications() {
         console.textDebug("Notifications in debug mode: No check delay.");
         services.notifications.setCheckDelay(QNNotification::DELAY_NONE);
     }
+}
+
+void StartUp::startGramble() {
+    services.partners.startGramble();
+    if (services.partners.useGramble())
+        controller->gameWrapper.gameServicesAPI = std::make_unique<GrambleService>(env);
 }
 
 } // namespace shell

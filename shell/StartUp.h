@@ -35,6 +35,7 @@ private:
     void chooseGameService();
     void announceStart();
     void startNotifications();
+    void startGramble();
 
     ShellServices& services;
     Environment& env;

@@ -12,4 +12,13 @@ std::optional<std::string> NativeBridge::askText(std::string_view function,
     return text ? std::optional(*text) : std::nullopt;
 }
 
+runtime::Handle NativeBridge::onReport(runtime::Scope& scope, std::string_view code,
+                                       std::function<void(const std::string&)> listener) const {
+    return context.listen(scope, [code = std::string(code), listener = std::move(listener)](
+                                     const runtime::StatusEvent& event) {
+        if (event.code == code)
+            listener(event.level);
+    });
+}
+
 } // namespace shell

@@ -22,9 +22,28 @@ protected:
         return context.tryCall(function, arguments);
     }
 
+    /// For the few calls of a game's whose failure the game is to hear of. A missing package is no
+    /// failure.
+    void callOrThrow(std::string_view function, const runtime::List& arguments = {}) const {
+        if (isPresent())
+            context.call(function, arguments);
+    }
+
+    static runtime::Value textOrNull(const std::optional<std::string>& text) {
+        return text ? runtime::Value(*text) : nullptr;
+    }
+
+    /// No answer is false.
+    bool askFlag(std::string_view function, const runtime::List& arguments = {}) const {
+        return call(function, arguments).value_or(false).toFlag();
+    }
     /// The answer if it is a text, and nothing if it is of another kind.
     std::optional<std::string> askText(std::string_view function, std::string_view ifMissing,
                                        std::string_view ifFailed) const;
+
+    /// Hears each status event with that code, and is given the text that comes with it.
+    runtime::Handle onReport(runtime::Scope& scope, std::string_view code,
+                             std::function<void(const std::string& detail)> listener) const;
 
     runtime::ExtensionContext context;
 };

@@ -164,6 +164,7 @@ void AppController::quitGame() {
 }
 
 void AppController::quitApp() {
+    services.partners.onAppQuit();
     env.app.windows.exit();
 }
 

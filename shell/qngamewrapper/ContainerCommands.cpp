@@ -125,6 +125,7 @@ void ContainerCommands::openDefaultStorePage(std::string packageId) {
 
 void ContainerCommands::customCommand(const Command& command) {
     logFromApi("Custom Command:" + command.arguments.text(0));
+    services.partners.onCustomCommand(command.arguments.text(0));
 }
 
 } // namespace shell

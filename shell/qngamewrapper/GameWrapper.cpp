@@ -72,6 +72,7 @@ void GameWrapper::onGameLoaded() {
     gameLoader->visible = true;
     gameLoader->graphics.drawRect(env.originalScreenRect, BLACK);
     services.gameData.logStat(QNGameDataAPI::STAT_GAME_PLAY);
+    services.rewards.onGameLoaded();
     if (services.useExactScale)
         env.stage.setScaleMode(ScaleMode::ExactFit);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/apis/QNCoinsAPI.h"
 #include "shell/bridges/amazoninsights/AmazonInsightsExtension.h"
 #include "shell/bridges/extensions/AppebeeExtension.h"
 #include "shell/bridges/extensions/ReferralExtension.h"
@@ -7,6 +8,8 @@
 #include "shell/bridges/orvid/Orvid.h"
 #include "shell/core/FileStorage.h"
 #include "shell/core/GameConfig.h"
+#include "shell/qngamewrapper/Partners.h"
+#include "shell/qngamewrapper/Rewards.h"
 #include "shell/stores/StoreContexts.h"
 
 namespace shell {
@@ -34,11 +37,15 @@ struct ShellServices {
     NookDevice nook{env.app.extensions};
 
     QNGameDataAPI gameData{env.scope, env.app.http, env.app.settings.get("gameDataBase")};
+    QNCoinsAPI coins{env.scope, env.app.http, env.app.settings.get("coinsBase")};
 
     StoreContexts storeContexts{
         env, {env.app.system, nook, wrapperTools, androidOS, gameData, env.console}};
     /// The current store's. It is complete once the start-up has built it.
     AppContext ctx;
+
+    Partners partners{env};
+    Rewards rewards{env, ctx};
 
     /// How the device was held at the start, if it can be turned.
     std::optional<runtime::Orientation> initialOrientation;

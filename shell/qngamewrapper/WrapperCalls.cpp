@@ -14,6 +14,10 @@ using Args = const Arguments&;
 /// For the calls that older games still make, and that no longer have anything to do.
 void ignore(Args) {}
 
+QNCoinsAPI::Transfer transferOf(Args args) {
+    return {args.text(0), args.integer(1), args.text(2), args.text(3)};
+}
+
 } // namespace
 
 WrapperCalls::WrapperCalls(GameWrapper& host)
@@ -22,6 +26,7 @@ WrapperCalls::WrapperCalls(GameWrapper& host)
     defineAdvertCalls();
     defineLookUpCalls();
     defineRewardCalls();
+    defineCoinsCalls();
     defineInsightsCalls();
     defineGameDataCalls();
     defineDeviceCalls();
@@ -81,9 +86,34 @@ void WrapperCalls::defineLookUpCalls() {
 
 void WrapperCalls::defineRewardCalls() {
     define("reportGameState", {1}, [this](Args args) { reportGameState(args.text(0)); });
+    define("showRewardScreen", {0}, [this](Args) { services.rewards.showRewardScreen(); });
+    define("showShopScreen", {0}, [this](Args) {
+        services.rewards.showShopScreen();
+        services.partners.onShopScreen();
+    });
     define("showMorePocketChangeGames", {0},
            [this](Args) { host.appController.showMorePocketChangeGames(); });
     define("initPocketChange", {1}, ignore);
+}
+
+void WrapperCalls::defineCoinsCalls() {
+    QNCoinsAPI& coins = services.coins;
+    define("coinsInit", {2}, [this, &coins](Args args) {
+        coins.getCurrencySchemas();
+        coins.loginFromDevice(getDeviceId(), args.integer(1));
+        coins.onAuth = [&coins, appId = args.text(0)] { coins.grantAppInstall(appId); };
+    });
+    define("coinsGetLoggedIn", {0}, [&coins](Args) { return coins.loggedIn(); });
+    define("coinsGetUsername", {0},
+           [&coins](Args) { return coins.loggedIn() ? coins.username() : "Guest"; });
+    define("coinsGrant", {4, 6}, [&coins](Args args) {
+        coins.grantCurrency(transferOf(args), JsonService::replyTo(args.callback(4)),
+                            JsonService::replyTo(args.callback(5)));
+    });
+    define("coinsSpend", {4, 6}, [&coins](Args args) {
+        coins.spendCurrency(transferOf(args), JsonService::replyTo(args.callback(4)),
+                            JsonService::replyTo(args.callback(5)));
+    });
 }
 
 void WrapperCalls::defineInsightsCalls() {
@@ -132,11 +162,13 @@ IGameServicesAPI& WrapperCalls::backEnd() {
 
 void WrapperCalls::grantAchievement(const std::string& id) {
     env.console.textDebug("achievement:" + id);
+    services.partners.onAchievement(id);
     backEnd().grantAchievement(id);
 }
 
 void WrapperCalls::reportGameState(const std::string& state) {
     env.tellBoth("Game state is:" + state);
+    services.partners.onGameState(state);
 }
 
 std::string WrapperCalls::getDeviceId() const {

@@ -29,6 +29,7 @@ private:
     void defineAdvertCalls();
     void defineLookUpCalls();
     void defineRewardCalls();
+    void defineCoinsCalls();
     void defineInsightsCalls();
     void defineGameDataCalls();
     void defineDeviceCalls();
