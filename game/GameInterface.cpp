@@ -46,6 +46,7 @@ bool GameInterface::checkSceneNumber(double number) const {
 
 void GameInterface::startNewGame() {
     sceneStage->clear();
+    sceneStage->setPaused(false);
     gameStarted = true;
     engine.state.set("gameRunning", true);
     engine.state.count("playCount");
@@ -127,14 +128,12 @@ bool GameInterface::showHint(int level) {
 }
 
 void GameInterface::stopClocks() {
-    if (curScene())
-        curScene()->timer.stop();
+    sceneStage->setPaused(true);
     hintBar.stopTimer();
 }
 
 void GameInterface::startClocks() {
-    if (curScene())
-        curScene()->timer.start();
+    sceneStage->setPaused(false);
     hintBar.startTimer();
 }
 
@@ -233,7 +232,6 @@ void GameInterface::enterScene(std::size_t index, bool skipTransition) {
     const auto scene = preloadScene(index);
     sceneStage->show(scene, !skipTransition && !state.is("disableSceneTransitions", "true"));
     state.set("differencesNeededToAdvance", scene->findCount);
-    scene->beginShowingScene();
     engine.actions.doAction("showScene");
     engine.stats.customMetric("ShowScene_" + std::to_string(index), "ShowScene");
 }

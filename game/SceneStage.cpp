@@ -56,6 +56,8 @@ void SceneStage::show(const std::shared_ptr<DifferenceScene>& next, bool withTra
         Rect::of(scene->getDifRect().size()).translated(scene->difImage->position());
     pointerLayer->assignDifferenceImages(scene->orgImage, scene->difImage);
     pointerLayer->receiveRects(first.intersected(area), second.intersected(area), area.size());
+    scene->timer.reset();
+    scene->beginShowingScene();
     restartClock();
 }
 
@@ -67,6 +69,14 @@ void SceneStage::clear() {
     sceneLayer->removeChild(*scene);
     pointerLayer->assignDifferenceImages(nullptr, nullptr);
     scene = nullptr;
+}
+
+void SceneStage::setPaused(bool pause) {
+    paused = pause;
+    if (scene && paused)
+        scene->timer.stop();
+    else if (scene)
+        scene->timer.start();
 }
 
 void SceneStage::playTransitionFrom(const BitmapPtr& leaving) {
@@ -89,7 +99,8 @@ void SceneStage::restartClock() {
     // Stopped first, so that the first second is a whole one.
     scene->timer.stop();
     scene->timer.reset();
-    scene->timer.start();
+    if (!paused)
+        scene->timer.start();
 }
 
 } // namespace game

@@ -24,11 +24,13 @@ public:
     /// Reads the layout again. The transitions keep the place that they got at first.
     void sizeGame();
 
-    /// Puts a prepared scene in place of the current one, with its clock started from 0. After a
-    /// transition, during which it takes no taps, the clock starts from 0 again.
+    /// Puts a prepared scene in place of the current one and begins it, with its clock at 0. After
+    /// a transition, during which it takes no taps, the clock starts from 0 again.
     void show(const std::shared_ptr<DifferenceScene>& next, bool withTransition);
     /// Stops the current scene's clock and lets the scene go.
     void clear();
+    /// Stops or starts the scene's clock. A scene that arrives during a pause waits for its end.
+    void setPaused(bool pause);
 
 private:
     void playTransitionFrom(const runtime::BitmapPtr& leaving);
@@ -43,6 +45,7 @@ private:
     std::shared_ptr<TransitionManager> transitionManager; ///< Null if transitions are disabled.
     std::shared_ptr<DifferenceScene> scene;
     runtime::Handle transitionEnd;
+    bool paused = false;
 };
 
 } // namespace game
