@@ -274,6 +274,8 @@ void GameInterface::win() {
 }
 
 void GameInterface::onFrame() {
+    // They lie above the menus, where a hint's endless sparkle would follow the player about.
+    roundEffects.setParticlesVisible(!screenMenus.visible);
     if (engine.state.is("bubbleRevealed", "true")) {
         runGameAction("playBubbleSound");
         engine.state.set("bubbleRevealed", "false");

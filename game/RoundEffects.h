@@ -22,6 +22,7 @@ public:
     void showMissedClickEffect(runtime::Point sceneCorner);
     /// Lets every sparkle run out.
     void makeEmittersFinite();
+    void setParticlesVisible(bool visible) { particleEngine->visible = visible; }
 
     void showPointsText(std::string text) { texts.showGain(std::move(text), besideTap()); }
     void showPenaltyText(std::string text) { texts.showLoss(std::move(text), besideTap()); }
