@@ -18,8 +18,20 @@ constexpr int TO_RIGHT_PICTURE = 401;
 /// The least difference, summed over the three colours, that a player is taken to notice.
 constexpr int NOTICEABLE = 60;
 constexpr Point ON_THE_WALL{20, 300};
-/// The floating points of a find last longest of all that answers it.
-constexpr Milliseconds FIND_FADES = 3100;
+/// The pause after a scene's last find, and the slowest transition to the next.
+constexpr Milliseconds LONGEST_ANSWER = 5100;
+
+/// Spares the painting of frames that nobody looks at.
+class LookingAway {
+public:
+    explicit LookingAway(HeadlessApp& app) : window(app.platform.window()) {
+        window.minimised = true;
+    }
+    ~LookingAway() { window.minimised = false; }
+
+private:
+    HeadlessWindow& window;
+};
 
 /// Visits what is not hidden, from the bottom up; the visitor says whether to look inside.
 void walk(const DisplayObject& object, const std::function<bool(const DisplayObject&)>& visit) {
@@ -104,7 +116,13 @@ void Player::press(Point place) {
     app.frames(2);
 }
 
+void Player::wait(Milliseconds time) {
+    const LookingAway away(app);
+    app.advance(time);
+}
+
 void Player::waitForScreen() {
+    const LookingAway away(app);
     const bool ready = app.waitFor([this] {
         const Sprite* top = topScreen();
         return top && top->name != "preloader" && takesPointer(*top);
@@ -134,7 +152,7 @@ bool Player::findOne() {
         return false;
     app.click(*spot);
     app.moveTo(ON_THE_WALL);
-    app.advance(FIND_FADES);
+    wait(LONGEST_ANSWER);
     return true;
 }
 

@@ -28,6 +28,7 @@ public:
     /// Clicks, takes the pointer off the game and waits for any change of screen to end.
     void press(runtime::Point place);
     void press(std::string_view button) { press(placeOf(button)); }
+    void wait(runtime::Milliseconds time);
     /// Until the menus take the pointer again. Throws if they never do.
     void waitForScreen();
 
