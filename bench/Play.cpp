@@ -115,9 +115,9 @@ void nextScene(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(stillScene, , false)->Name("Frame/stillScene");
 BENCHMARK_CAPTURE(stillScene, , true)->Name("Frame/stillSceneLast");
-// Fixed counts, as each round takes far longer to set up than to measure.
+// Fixed counts, up to a game's worth, as each round takes far longer to set up than to measure.
 BENCHMARK(burst)->Name("Frame/burst")->Iterations(360);
-BENCHMARK(find)->Name("Tap/find")->Iterations(12);
+BENCHMARK(find)->Name("Tap/find")->Iterations(36);
 BENCHMARK(nextScene)->Name("Change/nextScene")->Iterations(22);
 
 } // namespace

@@ -18,10 +18,7 @@ double mirroredInto(double position, double limit) {
 } // namespace
 
 ParticleEngine::ParticleEngine(runtime::Scope& scope, runtime::Size size)
-    : scope(scope), size(size) {
-    if (runtime::Bitmap::canHold(size.width * DENSITY, size.height * DENSITY))
-        bitmap = runtime::Bitmap::create(size, DENSITY);
-}
+    : scope(scope), size(size) {}
 
 void ParticleEngine::registerFrameEvent() {
     frameTick = scope.everyFrame([this] { update(); });
@@ -38,6 +35,8 @@ void ParticleEngine::update() {
     if (live.size() > maxParticles)
         live.erase(live.begin(), live.end() - static_cast<std::ptrdiff_t>(maxParticles));
 
+    if (!live.empty())
+        matchWindowDensity();
     if (bitmap)
         render();
 }
@@ -70,6 +69,14 @@ void ParticleEngine::move(Particle& particle) {
     if (particlesUseBounds)
         particle.position = {mirroredInto(particle.position.x, size.width),
                              mirroredInto(particle.position.y, size.height)};
+}
+
+void ParticleEngine::matchWindowDensity() {
+    if (const runtime::Point wanted = pixelScale(); wanted != density) {
+        density = wanted;
+        const bool fits = runtime::Bitmap::canHold(size.width * density.x, size.height * density.y);
+        bitmap = fits ? runtime::Bitmap::create(size, density) : nullptr;
+    }
 }
 
 void ParticleEngine::render() {

@@ -9,7 +9,7 @@ namespace game {
 /// they are stamped onto the one transparent bitmap that this view shows.
 class ParticleEngine : public runtime::BitmapView {
 public:
-    /// Of the bitmap and the dots, so that they stay sharp in the largest window.
+    /// Of the dots, so that they stay sharp in the largest window. The bitmap's is the window's.
     static constexpr double DENSITY = 2;
 
     struct Particle {
@@ -46,10 +46,12 @@ public:
 
 private:
     void move(Particle& particle);
+    void matchWindowDensity();
     void render();
 
     runtime::Scope& scope;
     runtime::Size size;
+    runtime::Point density;
     std::vector<runtime::BitmapPtr> particleBitmaps;
     std::optional<ParticleStyle> defaultStyle;
     std::vector<std::shared_ptr<ParticleEmitter>> sources;
