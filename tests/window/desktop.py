@@ -1,21 +1,24 @@
 """A virtual X display, and a program's window on it that can be clicked and looked at."""
 
 import contextlib
+import ctypes
+import mmap
 import os
 import struct
 import subprocess
+import tempfile
 import time
 
 PATIENCE = 120  # Seconds; only a failing test waits that long.
 
 
-def wait_for(condition, what):
+def wait_for(condition, what, interval=0.05):
     """Polls until the condition gives something true, and gives that."""
     deadline = time.monotonic() + PATIENCE
     while not (result := condition()):
         if time.monotonic() > deadline:
             raise AssertionError(f"gave up waiting for {what}")
-        time.sleep(0.05)
+        time.sleep(interval)
     return result
 
 
@@ -32,14 +35,40 @@ def running(command, **options):
             process.kill()
 
 
+class Screen:
+    """The live pixels of a display, which its server keeps in a file of the window dump format."""
+
+    def __init__(self, dump):
+        header = struct.unpack(">25I", dump[:100])
+        self.dump = dump
+        self.stride = header[12]
+        self.start = header[0] + 12 * header[19]
+
+    def area(self, x, y, width, height):
+        """The rows of a rectangle, as bytes."""
+        first = self.start + y * self.stride + 4 * x
+        starts = range(first, first + height * self.stride, self.stride)
+        return [self.dump[start:start + 4 * width] for start in starts]
+
+    def color(self, x, y):
+        """As 0xRRGGBB."""
+        return int.from_bytes(self.area(x, y, 1, 1)[0][:3], "little")
+
+    def wait_for_color(self, x, y, color):
+        wait_for(lambda: self.color(x, y) == color, f"{color:06x} at {x}, {y}")
+
+
 @contextlib.contextmanager
-def display():
+def display(width, height):
     """Starts a display of our own and points this process and its children at it."""
-    command = "Xvfb -displayfd 1 -screen 0 1920x1200x24 -nolisten tcp -noreset".split()
-    with running(command, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True) as server:
-        os.environ["DISPLAY"] = ":" + server.stdout.readline().strip()
+    command = f"Xvfb -displayfd 1 -screen 0 {width}x{height}x24 -nolisten tcp -noreset -nocursor"
+    with tempfile.TemporaryDirectory() as folder, running(
+        [*command.split(), "-fbdir", folder], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL
+    ) as server:
+        os.environ["DISPLAY"] = ":" + server.stdout.readline().decode().strip()
         os.environ.pop("WAYLAND_DISPLAY", None)
-        yield
+        with open(f"{folder}/Xvfb_screen0", "rb") as file:
+            yield Screen(mmap.mmap(file.fileno(), 0, access=mmap.ACCESS_READ))
 
 
 def xdotool(*arguments):
@@ -47,37 +76,48 @@ def xdotool(*arguments):
     return subprocess.run(command, capture_output=True, text=True, check=False).stdout
 
 
-class Screenshot:
-    """Read from the X window dump format."""
+class ClientMessage(ctypes.Structure):
+    """Xlib's XClientMessageEvent, padded to the size of an XEvent."""
 
-    def __init__(self, dump):
-        header = struct.unpack(">25I", dump[:100])
-        self.width, self.height, self.stride = header[4], header[5], header[12]
-        self.pixels = dump[header[0] + 12 * header[19]:]
-
-    def color(self, x, y):
-        """As 0xRRGGBB."""
-        start = y * self.stride + 4 * x
-        return int.from_bytes(self.pixels[start:start + 3], "little")
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", ctypes.c_ulong),
+        ("message_type", ctypes.c_ulong),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 17),
+    ]
 
 
 class Window:
+    """Found by its title and moved to the screen's corner, so that both have one origin."""
+
     def __init__(self, title):
         found = wait_for(lambda: xdotool("search", "--onlyvisible", "--name", title), "the window")
-        self.id = found.split()[0]
+        self.id = int(found.split()[0])
         xdotool("windowmove", self.id, 0, 0, "windowfocus", self.id)
 
-    def screenshot(self):
-        return Screenshot(subprocess.check_output(["xwd", "-silent", "-nobdrs", "-id", self.id]))
-
-    def wait_for_color(self, x, y, color):
-        wait_for(lambda: self.screenshot().color(x, y) == color, f"{color:06x} at {x}, {y}")
-
     def click(self, x, y):
-        xdotool("mousemove", "--window", self.id, x, y, "click", 1)
+        xdotool("mousemove", "--window", self.id, int(x), int(y), "click", 1)
+
+    def move_pointer(self, x, y):
+        xdotool("mousemove", "--window", self.id, x, y)
 
     def key(self, name):
         xdotool("key", name)
 
     def resize(self, width, height):
         xdotool("windowsize", "--sync", self.id, width, height)
+
+    def close(self):
+        """As a window manager's close button does; xdotool can only destroy a window."""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        server = ctypes.c_void_p(x11.XOpenDisplay(None))
+        message = ClientMessage(type=33, window=self.id, format=32)
+        message.message_type = x11.XInternAtom(server, b"WM_PROTOCOLS", False)
+        message.data[0] = x11.XInternAtom(server, b"WM_DELETE_WINDOW", False)
+        x11.XSendEvent(server, ctypes.c_ulong(self.id), False, 0, ctypes.byref(message))
+        x11.XCloseDisplay(server)

@@ -13,19 +13,19 @@ refused = subprocess.run(probe, env=blind, capture_output=True, text=True, check
 assert refused.returncode == 1, refused
 assert "no display" in refused.stderr and refused.stderr.count("\n") == 1, refused.stderr
 
-with desktop.display(), desktop.running(probe) as program:
+with desktop.display(1800, 900) as screen, desktop.running(probe) as program:
     window = desktop.Window("Probe")
-    window.wait_for_color(100, 100, 0xFF0000)
-    assert window.screenshot().color(99, 100) == 0x000000
+    screen.wait_for_color(100, 100, 0xFF0000)
+    assert screen.color(99, 100) == 0x000000
 
     # Half as large again, between bars of 132 pixels: the square now begins at (282, 150).
     window.resize(1800, 900)
-    window.wait_for_color(581, 449, 0xFF0000)
-    assert window.screenshot().color(281, 150) == 0x000000
+    screen.wait_for_color(581, 449, 0xFF0000)
+    assert screen.color(281, 150) == 0x000000
 
     window.click(570, 440)
-    window.wait_for_color(282, 150, 0x00FF00)
+    screen.wait_for_color(282, 150, 0x00FF00)
     window.key("Right")
-    window.wait_for_color(282, 150, 0x0000FF)
+    screen.wait_for_color(282, 150, 0x0000FF)
     window.key("q")
     assert program.wait(desktop.PATIENCE) == 0

@@ -1,0 +1,41 @@
+"""The app as it is installed, moved elsewhere and played in a real window.
+Usage: installed_test.py <cmake> <build directory>"""
+
+import os
+import pathlib
+import re
+import subprocess
+import sys
+import tempfile
+
+import desktop
+import player
+
+cmake, build = sys.argv[1:]
+
+with tempfile.TemporaryDirectory() as name, desktop.display(1024, 600) as screen:
+    folder = pathlib.Path(name)
+    subprocess.run([cmake, "--install", build, "--prefix", folder / "first"], check=True)
+    prefix = (folder / "first").rename(folder / "moved here")
+    assert "Exec=vellumere" in (prefix / "share/applications/vellumere.desktop").read_text()
+    assert (prefix / "share/icons/hicolor/scalable/apps/vellumere.svg").is_file()
+
+    heard = folder / "sound.raw"
+    os.environ.update(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(heard))
+    document = f"{build}/content/vellumere/game.xml"
+    with player.playing(screen, prefix / "bin/vellumere", document, folder, cwd="/") as (app, me):
+        me.start_game()
+        me.solve(me.scenes[0])
+
+        process = pathlib.Path(f"/proc/{app.pid}")
+        assert build not in (process / "maps").read_text(), "it still uses the build directory"
+        sockets = re.findall(r"socket:\[(\d+)", str([os.readlink(f) for f in process.glob("fd/*")]))
+        assert set(sockets) <= set((process / "net/unix").read_text().split()), "it went online"
+
+        me.window.close()
+        assert app.wait(desktop.PATIENCE) == 0
+        assert me.traced("qnwGamePausing") and not me.traced("Uncaught error")
+
+    assert any(heard.read_bytes()), "it made no sound"
+    saved = (folder / "saveStatevellumere").read_text()
+    assert int(re.search(r"scene1score (\d+)", saved)[1]) > 0, saved
