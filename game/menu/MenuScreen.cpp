@@ -45,7 +45,8 @@ void MenuScreen::dispose() {
     active = false;
 
     // Before the exit actions, so that no timer outlives one that fails.
-    timers.clear();
+    for (; !timers.empty(); timers.pop_back())
+        timers.back()->destroy();
     for (const Xml& exit : element.children("exitAction"))
         engine.actions.doAction(exit.attribute("action"));
     for (; !items.empty(); items.pop_back())
