@@ -75,27 +75,22 @@ void PagePainter::drawBorders(const litehtml::borders& borders, const litehtml::
     if (std::ranges::none_of(sides, isSeen))
         return;
 
-    litehtml::margins widths;
-    widths.top = borders.top.width;
-    widths.right = borders.right.width;
-    widths.bottom = borders.bottom.width;
-    widths.left = borders.left.width;
-    litehtml::position inner = place;
-    inner -= widths;
-    litehtml::border_radiuses innerRadii = borders.radius;
-    innerRadii -= widths;
+    const Rect outer = rectOf(place);
+    const Rect inner{outer.x + borders.left.width, outer.y + borders.top.width,
+                     outer.width - borders.left.width - borders.right.width,
+                     outer.height - borders.top.width - borders.bottom.width};
 
     cairo_save(cairo);
-    outline(rectOf(place), borders.radius);
-    outline(rectOf(inner), innerRadii);
+    outline(outer, borders.radius);
+    outline(inner, borders.radius, inner.x - outer.x);
     cairo_clip(cairo);
     // Each side has the part of that ring between its two mitres, which run on far enough to take
     // in a rounded corner. Without smoothing, neighbours meet without a seam.
     cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
-    const auto outside = cornersOf(rectOf(place));
-    const auto inside = cornersOf(rectOf(inner));
-    const double reach = std::min(place.width / std::max<double>(widths.width(), 1),
-                                  place.height / std::max<double>(widths.height(), 1));
+    const auto outside = cornersOf(outer);
+    const auto inside = cornersOf(inner);
+    const double reach = std::min(outer.width / std::max(outer.width - inner.width, 1.0),
+                                  outer.height / std::max(outer.height - inner.height, 1.0));
     const auto mitreEnd = [&](std::size_t corner) {
         return outside[corner] + (inside[corner] - outside[corner]) * reach;
     };
@@ -141,7 +136,7 @@ void PagePainter::popClip() {
     cairo_restore(cairo);
 }
 
-void PagePainter::outline(const Rect& box, const litehtml::border_radiuses& radii) {
+void PagePainter::outline(const Rect& box, const litehtml::border_radiuses& radii, double inset) {
     if (box.empty())
         return;
     const std::array rounding{radii.top_left_x, radii.top_right_x, radii.bottom_right_x,
@@ -151,7 +146,7 @@ void PagePainter::outline(const Rect& box, const litehtml::border_radiuses& radi
     cairo_new_sub_path(cairo);
     for (int corner = 0; corner < 4; ++corner) {
         const double radius =
-            std::clamp<double>(rounding[corner], 0, std::min(box.width, box.height) / 2);
+            std::clamp(rounding[corner] - inset, 0.0, std::min(box.width, box.height) / 2);
         const Point center = corners[corner] + inwards[corner] * radius;
         cairo_arc(cairo, center.x, center.y, radius, toRadians(180 + 90 * corner),
                   toRadians(270 + 90 * corner));

@@ -24,7 +24,8 @@ public:
 
 private:
     void drawPicture(const litehtml::background_paint& background, const Bitmap& picture);
-    void outline(const Rect& box, const litehtml::border_radiuses& radii = {});
+    /// The radii are those of a box that is larger by `inset` all round.
+    void outline(const Rect& box, const litehtml::border_radiuses& radii = {}, double inset = 0);
     void setColor(litehtml::web_color color);
 
     Rect whole;
