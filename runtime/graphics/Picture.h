@@ -34,7 +34,7 @@ public:
     /// Everyone who holds it has the same bitmap: clone it before drawing on it.
     BitmapPtr bitmap() const;
     /// For making a thumbnail: the same logical size with perhaps only `density` pixels per logical
-    /// pixel, which is much quicker to decode.
+    /// pixel, which takes less memory and is much quicker to resize.
     BitmapPtr preview(double density) const;
 
 private:

@@ -16,7 +16,8 @@ struct ModuleContext {
 };
 
 /// One load of a code module, from the inside. It is destroyed, with its scope closed, after the
-/// event in which it was unloaded.
+/// event in which it was unloaded. Its code goes with it, so it must leave no object of its own
+/// making with anyone else: on the stage outside its root, for instance.
 class Module {
 public:
     virtual ~Module() = default;
