@@ -4,7 +4,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 
 namespace runtime {
 
@@ -41,6 +43,27 @@ std::string schemeOf(std::string_view address) {
         scheme.size() < address.size() && scheme[0] >= 'a' &&
         scheme.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789+-.") == scheme.npos;
     return valid ? scheme : "";
+}
+
+std::string resolveLink(std::string_view base, std::string_view link) {
+    const auto upTo = [base](const char* stops, std::size_t from = 0) {
+        return std::string(base.substr(0, base.find_first_of(stops, from)));
+    };
+    link = trim(link);
+    if (!schemeOf(link).empty())
+        return std::string(link);
+    if (link.starts_with("//"))
+        return upTo("/").append(link);
+    if (link.empty() || link.starts_with('#'))
+        return upTo("#").append(link);
+    if (link.starts_with('?'))
+        return upTo("?#").append(link);
+
+    const std::string origin = upTo("/?#", base.find("//") + 2);
+    const std::size_t pathEnd = std::min(link.find_first_of("?#"), link.size());
+    const auto document = std::filesystem::path("/") / upTo("?#").substr(origin.size());
+    const auto path = (document.parent_path() / link.substr(0, pathEnd)).lexically_normal();
+    return (origin + path.generic_string()).append(link.substr(pathEnd));
 }
 
 std::string encodeQuery(const Query& query) {

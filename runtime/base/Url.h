@@ -15,6 +15,9 @@ std::string percentDecode(std::string_view text);
 /// What stands before an address's first ":", in lower case; empty if that is not a scheme.
 std::string schemeOf(std::string_view address);
 
+/// The whole address that a link stands for in a document at the web address `base`.
+std::string resolveLink(std::string_view base, std::string_view link);
+
 /// Names and values, in the order in which they travel.
 using Query = std::vector<std::pair<std::string, std::string>>;
 

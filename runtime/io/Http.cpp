@@ -1,10 +1,13 @@
 #include "runtime/io/Http.h"
 
+#include "runtime/base/Error.h"
 #include "runtime/base/Text.h"
 #include "runtime/io/HttpExchange.h"
 
 namespace runtime {
 namespace {
+
+constexpr const char* FAILURE_KIND = "Network error: ";
 
 /// Watches an exchange from the loop and tells of its course. Its watch owns it.
 class Request : public Subscription, public std::enable_shared_from_this<Request> {
@@ -43,7 +46,7 @@ private:
         HttpReply reply = exchange->takeReply();
         cancel();
         if (!failure.empty())
-            events.fail("Network error: " + failure);
+            events.fail(FAILURE_KIND + failure);
         else if (events.onLoaded)
             events.onLoaded(std::move(reply));
     }
@@ -69,24 +72,6 @@ bool Http::isWebAddress(std::string_view address) {
     return beginning.starts_with("http://") || beginning.starts_with("https://");
 }
 
-std::string Http::resolve(std::string_view base, std::string_view link) {
-    link = trim(link);
-    if (!schemeOf(link).empty())
-        return std::string(link);
-    if (link.empty() || link.starts_with('#'))
-        return std::string(base.substr(0, base.find('#'))).append(link);
-
-    const CHandle<CURLU, curl_url_cleanup> address(curl_url());
-    for (const std::string_view part : {base, link})
-        if (curl_url_set(address.get(), CURLUPART_URL, std::string(part).c_str(),
-                         CURLU_ALLOW_SPACE) != CURLUE_OK)
-            return "";
-    char* text = nullptr;
-    curl_url_get(address.get(), CURLUPART_URL, &text, 0);
-    const CHandle<char, curl_free> whole(text);
-    return whole ? whole.get() : "";
-}
-
 Handle Http::get(Scope& scope, std::string_view address, LoadEvents<HttpReply> events,
                  std::size_t sizeLimit) {
     return start(scope, address, std::nullopt, std::move(events), sizeLimit);
@@ -103,12 +88,17 @@ bool Http::isBusy() const {
 
 Handle Http::start(Scope& scope, std::string_view address, const std::optional<std::string>& body,
                    LoadEvents<HttpReply> events, std::size_t sizeLimit) {
-    if (!isWebAddress(address))
-        return scope.after(0, [events = std::move(events)] {
-            events.fail("Network error: no web address was given");
-        });
-    if (!connections)
-        connections = std::make_shared<HttpConnections>();
+    try {
+        if (!isWebAddress(address))
+            throw Error("no web address was given");
+        if (!connections)
+            connections = std::make_shared<HttpConnections>();
+    } catch (const Error& failure) {
+        return scope.after(
+            0, [events = std::move(events), reason = FAILURE_KIND + std::string(failure.what())] {
+                events.fail(reason);
+            });
+    }
     auto exchange =
         std::make_unique<HttpExchange>(connections, std::string(address), body, sizeLimit);
     return std::make_shared<Request>(scope, std::move(exchange), std::move(events))->start();

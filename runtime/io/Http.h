@@ -27,8 +27,6 @@ public:
     static constexpr std::size_t SIZE_LIMIT = 64 << 20;
 
     static bool isWebAddress(std::string_view address);
-    /// The whole address that a link stands for in a document at the web address `base`.
-    static std::string resolve(std::string_view base, std::string_view link);
 
     Handle get(Scope& scope, std::string_view address, LoadEvents<HttpReply> events,
                std::size_t sizeLimit = SIZE_LIMIT);

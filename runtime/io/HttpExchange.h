@@ -1,9 +1,7 @@
 #pragma once
 
-#include "runtime/base/CHandle.h"
+#include "runtime/io/CurlLibrary.h"
 #include "runtime/io/Http.h"
-
-#include <curl/curl.h>
 
 #include <array>
 #include <optional>
@@ -13,6 +11,7 @@ namespace runtime {
 /// The connections that an app's requests share. For the runtime's own sources.
 class HttpConnections {
 public:
+    /// Throws an Error if the network library is missing.
     HttpConnections();
 
     bool isBusy() const { return exchanges > 0; }
@@ -20,7 +19,8 @@ public:
 private:
     friend class HttpExchange;
 
-    CHandle<CURLM, curl_multi_cleanup> multi;
+    CurlLibrary curl;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi;
     int exchanges = 0;
 };
 
@@ -52,11 +52,12 @@ private:
     std::string textInfo(CURLINFO which) const;
 
     std::shared_ptr<HttpConnections> connections;
+    const CurlLibrary& curl;
     std::size_t sizeLimit;
     std::string received;
     std::array<char, CURL_ERROR_SIZE> complaint{};
     std::optional<CURLcode> result;
-    CHandle<CURL, curl_easy_cleanup> easy;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy;
 };
 
 } // namespace runtime

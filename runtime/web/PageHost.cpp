@@ -1,7 +1,7 @@
 #include "runtime/web/PageHost.h"
 
+#include "runtime/base/Url.h"
 #include "runtime/graphics/TextLayout.h"
-#include "runtime/io/Http.h"
 
 namespace runtime {
 namespace {
@@ -13,7 +13,7 @@ constexpr std::size_t PICTURE_LIMIT = 256;
 } // namespace
 
 std::string PageHost::resolve(std::string_view reference, const char* sheet) const {
-    return Http::resolve(sheet && *sheet ? sheet : base, reference);
+    return resolveLink(sheet && *sheet ? sheet : base, reference);
 }
 
 PageHost::Id PageHost::create_font(const char* families, int size, int weight,

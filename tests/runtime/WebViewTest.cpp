@@ -48,6 +48,21 @@ protected:
     Lines events;
 };
 
+TEST(Links, ARelativeOneIsReadFromItsDocument) {
+    for (const auto& [link, whole] : {std::pair{" g?x=../y ", "http://a/b/c/g?x=../y"},
+                                      {"../g/", "http://a/b/g/"},
+                                      {"../../../g", "http://a/g"},
+                                      {".", "http://a/b/c/"},
+                                      {"/g#s", "http://a/g#s"},
+                                      {"//g/h", "http://g/h"},
+                                      {"?y", "http://a/b/c/d?y"},
+                                      {"#s", "http://a/b/c/d?q=/#s"},
+                                      {"", "http://a/b/c/d?q=/"},
+                                      {"Shop://G", "Shop://G"}})
+        EXPECT_EQ(resolveLink("http://a/b/c/d?q=/#f", link), whole);
+    EXPECT_EQ(resolveLink("http://a:80?q", "g"), "http://a:80/g");
+}
+
 TEST_F(Web, APageIsCompleteWithItsStyleSheetsAndPicturesAboveTheStage) {
     server.serve("/style/main.css", {.body = "@import url(more.css); #a{background:#f00}"});
     server.serve("/style/more.css",
