@@ -40,6 +40,17 @@ void applyCommonAttributes(const Xml& element, DisplayObject& object) {
             object.*movable.property = *value;
 }
 
+void showOnHover(DisplayObject& object, Sprite& group) {
+    const auto setVisible = [weak = object.weak_from_this()](bool visible, auto&...) {
+        if (const DisplayObjectPtr shown = weak.lock())
+            shown->visible = visible;
+    };
+    object.visible = false;
+    group.pointerOver.connect(std::bind_front(setVisible, true)).detach();
+    group.pointerOut.connect(std::bind_front(setVisible, false)).detach();
+    group.removedFromStage.connect(std::bind_front(setVisible, false)).detach();
+}
+
 DisplayObjectPtr createRect(const Xml& element) {
     const auto sprite = std::make_shared<Sprite>();
     sprite->graphics.drawRoundRect(
@@ -81,7 +92,7 @@ ClipPtr ClipBuilder::build(const Xml& element, Scope& scope) && {
     return clip;
 }
 
-std::vector<DisplayObjectPtr> ClipBuilder::childrenOf(const Xml& parent) {
+std::vector<DisplayObjectPtr> ClipBuilder::childrenOf(const Xml& parent, Sprite* group) {
     std::vector<DisplayObjectPtr> children;
     for (const Xml& element : parent.children()) {
         if (!isObject(element.name()))
@@ -89,6 +100,8 @@ std::vector<DisplayObjectPtr> ClipBuilder::childrenOf(const Xml& parent) {
         children.push_back(create(element));
         applyCommonAttributes(element, *children.back());
         addTracks(element, children.back());
+        if (group && element.flag("hover"))
+            showOnHover(*children.back(), *group);
     }
     return children;
 }
@@ -103,7 +116,7 @@ DisplayObjectPtr ClipBuilder::create(const Xml& element) {
         return std::make_shared<BitmapView>(
             module.pictures.at(DisplayModule::keyOf(element))->bitmap());
     const auto group = std::make_shared<Sprite>();
-    for (const DisplayObjectPtr& child : childrenOf(element))
+    for (const DisplayObjectPtr& child : childrenOf(element, group.get()))
         group->addChild(child);
     return group;
 }

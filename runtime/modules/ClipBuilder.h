@@ -15,7 +15,8 @@ public:
     ClipPtr build(const Xml& element, Scope& scope) &&;
 
 private:
-    std::vector<DisplayObjectPtr> childrenOf(const Xml& parent);
+    /// `group` is what they will be put in, unless that is the clip itself.
+    std::vector<DisplayObjectPtr> childrenOf(const Xml& parent, Sprite* group = nullptr);
     DisplayObjectPtr create(const Xml& element);
     void addTracks(const Xml& element, const DisplayObjectPtr& object);
 

@@ -52,6 +52,23 @@ TEST_F(DisplayModules, TheIndexBecomesATreeOfNamedChildren) {
     EXPECT_TRUE(field->editable && !field->visible);
 }
 
+TEST_F(DisplayModules, AHoverChildShowsWhileThePointerIsOverItsGroup) {
+    const ClipPtr root = show(moduleOf(R"(
+        <group>
+          <rect width="50" height="50" color="0xff0000"/>
+          <rect hover="true" width="20" height="20" color="0x0000ff"/>
+        </group>)"));
+    for (const auto& [x, color] : {std::pair{40.0, 0x0000FFU}, {60, 0xFF0000U}, {40, 0x0000FFU}}) {
+        moveTo({x, 40});
+        EXPECT_EQ(colorAt({10, 10}), color) << x;
+    }
+
+    root->removeFromParent();
+    moveTo({60, 40});
+    stage.addChild(root);
+    EXPECT_EQ(colorAt({10, 10}), 0xFF0000U);
+}
+
 TEST_F(DisplayModules, KeyframesPlayOnTheStageUntilTheyEndOrAreStopped) {
     app.loop().setFrameRate(100);
     const std::string keys =

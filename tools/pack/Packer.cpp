@@ -4,15 +4,14 @@
 #include "runtime/io/Files.h"
 #include "runtime/modules/DisplayModule.h"
 #include "tools/content/Drawing.h"
+#include "tools/content/Jpeg.h"
 
 namespace tools {
 namespace {
 
 using runtime::Xml;
 
-std::string drawnAsPng(const std::string& svg, int density) {
-    const Drawing drawing(svg);
-    const Canvas canvas = drawing.render(drawing.bounds(), density);
+std::string encodePng(const Canvas& canvas) {
     std::string file;
     const auto append = [](void* to, const unsigned char* bytes, unsigned count) {
         static_cast<std::string*>(to)->append(bytes, bytes + count);
@@ -24,10 +23,13 @@ std::string drawnAsPng(const std::string& svg, int density) {
 
 std::string contentOf(const Xml& element, const std::filesystem::path& folder) {
     const auto file = folder / element.attribute("src");
-    const auto drawing = std::filesystem::path(file).replace_extension(".svg");
-    if (file.extension() == ".png" && !exists(file) && exists(drawing))
-        return drawnAsPng(runtime::readFile(drawing), runtime::toInt(element.number("density", 1)));
-    return runtime::readFile(file);
+    const auto svg = std::filesystem::path(file).replace_extension(".svg");
+    if (element.name() != "picture" || exists(file) || !exists(svg))
+        return runtime::readFile(file);
+    const Drawing drawing(runtime::readFile(svg));
+    const Canvas canvas =
+        drawing.render(drawing.bounds(), runtime::toInt(element.number("density", 1)));
+    return file.extension() == ".jpg" ? encodeJpeg(canvas) : encodePng(canvas);
 }
 
 void gather(const Xml& element, const std::filesystem::path& folder,
