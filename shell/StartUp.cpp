@@ -1,6 +1,9 @@
 #include "shell/StartUp.h"
 
+#include "shell/qngamewrapper/MultiAppController.h"
 #include "shell/qngamewrapper/SingleAppController.h"
+#include "shell/qngamewrapper/adservices/HouseXMLAd.h"
+#include "shell/qngamewrapper/adservices/NetworkProviders.h"
 #include "shell/qngamewrapper/gameservices/GameServiceChoice.h"
 #include "shell/qngamewrapper/gameservices/GrambleService.h"
 
@@ -61,6 +64,7 @@ std::unique_ptr<AppController> StartUp::run(const Xml& descriptor) {
     startStatistics();
     buildController();
     // The game loads on a later turn, so it finds what follows in place.
+    registerAdProviders();
     chooseGameService();
     announceStart();
     startNotifications();
@@ -185,8 +189,25 @@ void StartUp::startStatistics() {
 }
 
 void StartUp::buildController() {
-    console.textDebug("Single.");
-    controller = std::make_unique<SingleAppController>(services);
+    if (settings.is("mod", "multi")) {
+        controller = std::make_unique<MultiAppController>(services);
+    } else {
+        console.textDebug("Single.");
+        controller = std::make_unique<SingleAppController>(services);
+    }
+}
+
+void StartUp::registerAdProviders() {
+    if (settings.has("zap"))
+        services.mediation.create<HeyzapAd>();
+    if (settings.has("tft"))
+        services.mediation.create<TapForTapAd>();
+    if (settings.has("cbi"))
+        services.mediation.create<ChartBoostAd>();
+    if (settings.has("adb"))
+        services.mediation.create<AdBudizAd>();
+    if (settings.has("hou"))
+        services.mediation.create<HouseXMLAd>(services.ctx, services.fileStorage);
 }
 
 void StartUp::chooseGameService() {

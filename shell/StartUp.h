@@ -32,6 +32,7 @@ private:
     void applyStageSettings();
     void startStatistics();
     void buildController();
+    void registerAdProviders();
     void chooseGameService();
     void announceStart();
     void startNotifications();

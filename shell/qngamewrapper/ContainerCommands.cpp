@@ -31,6 +31,9 @@ void ContainerCommands::onGameApiEvent(const std::string& name, const std::strin
         {CMD_RECEIVE_STAT, &ContainerCommands::receiveStat},
         {CMD_SHOW_LEADERBOARD, &ContainerCommands::showLeaderboard},
         {CMD_CHANGE_PROFILE, &ContainerCommands::changeProfile},
+        {CMD_SHOW_AD, &ContainerCommands::showAd},
+        {CMD_REMOVE_AD, &ContainerCommands::removeAd},
+        {CMD_SHOW_NEXT_AD, &ContainerCommands::showNextAd},
         {CMD_OPEN_APP_PURCHASE_PAGE, &ContainerCommands::openAppPurchasePage},
         {CMD_CUSTOM, &ContainerCommands::customCommand},
     };
@@ -93,6 +96,21 @@ void ContainerCommands::changeProfile(const Command&) {
     env.log("onChangeProfile function");
 }
 
+void ContainerCommands::showAd(const Command& command) {
+    const auto whole = [&](std::size_t index) -> double {
+        return command.arguments.integer(index);
+    };
+    host.adverts.showAdBox({whole(0), whole(1)});
+}
+
+void ContainerCommands::removeAd(const Command&) {
+    host.adverts.removeAdBox();
+}
+
+void ContainerCommands::showNextAd(const Command&) {
+    host.adverts.showNextAd();
+}
+
 void ContainerCommands::openAppPurchasePage(const Command& command) {
     const std::string packageId = command.arguments.text(0);
     env.tellBoth("open app purchase with:" + packageId);
@@ -125,6 +143,8 @@ void ContainerCommands::openDefaultStorePage(std::string packageId) {
 
 void ContainerCommands::customCommand(const Command& command) {
     logFromApi("Custom Command:" + command.arguments.text(0));
+    if (command.arguments.text(0) == "show3rdpartyad")
+        host.adverts.showAdvertisement("gameEndScreen");
     services.partners.onCustomCommand(command.arguments.text(0));
 }
 

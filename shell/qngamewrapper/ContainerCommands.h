@@ -34,6 +34,9 @@ private:
     void receiveStat(const Command& command);
     void showLeaderboard(const Command& command);
     void changeProfile(const Command& command);
+    void showAd(const Command& command);
+    void removeAd(const Command& command);
+    void showNextAd(const Command& command);
     void openAppPurchasePage(const Command& command);
     void customCommand(const Command& command);
 

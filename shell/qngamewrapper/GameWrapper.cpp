@@ -72,6 +72,8 @@ void GameWrapper::onGameLoaded() {
     gameLoader->visible = true;
     gameLoader->graphics.drawRect(env.originalScreenRect, BLACK);
     services.gameData.logStat(QNGameDataAPI::STAT_GAME_PLAY);
+    if (env.settings.isTrue("gsa"))
+        adverts.showAdvertisement("gameStart");
     services.rewards.onGameLoaded();
     if (services.useExactScale)
         env.stage.setScaleMode(ScaleMode::ExactFit);
@@ -127,6 +129,7 @@ void GameWrapper::shutdownGame() {
         callGame([&] { game->dispose(); });
     }
     unloadGame();
+    adverts.onGameShutDown();
     env.console.textDebug("ad is shut down");
 }
 

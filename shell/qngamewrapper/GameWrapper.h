@@ -3,6 +3,7 @@
 #include "runtime/modules/CodeModuleLoader.h"
 #include "shell/qngamewrapper/ApiProxy.h"
 #include "shell/qngamewrapper/ContainerCommands.h"
+#include "shell/qngamewrapper/GameAdverts.h"
 #include "shell/qngamewrapper/Signaller.h"
 #include "shell/qngamewrapper/Splash.h"
 #include "shell/qngamewrapper/WrapperCalls.h"
@@ -31,6 +32,7 @@ public:
     std::optional<std::string> gameId;
     /// The start-up sets it, after the host exists but before any game runs.
     std::unique_ptr<IGameServicesAPI> gameServicesAPI;
+    GameAdverts adverts{*this};
 
     /// Only while no game is loaded or on its way.
     void loadGame(const std::string& url);

@@ -10,6 +10,7 @@
 #include "shell/core/GameConfig.h"
 #include "shell/qngamewrapper/Partners.h"
 #include "shell/qngamewrapper/Rewards.h"
+#include "shell/qngamewrapper/adservices/IntersitialAdManager.h"
 #include "shell/stores/StoreContexts.h"
 
 namespace shell {
@@ -43,6 +44,7 @@ struct ShellServices {
         env, {env.app.system, nook, wrapperTools, androidOS, gameData, env.console}};
     /// The current store's. It is complete once the start-up has built it.
     AppContext ctx;
+    IntersitialAdManager mediation{env, ctx, orvid};
 
     Partners partners{env};
     Rewards rewards{env, ctx};

@@ -67,6 +67,11 @@ void WrapperCalls::defineScoreCalls() {
 }
 
 void WrapperCalls::defineAdvertCalls() {
+    const auto showAdvertisement = [this](Args args) {
+        host.adverts.showAdvertisement(args.text(0));
+    };
+    define("showAdvertisement", {0, 2}, showAdvertisement);
+    define("chartBoostShowInterstitial", {0, 1}, showAdvertisement);
     define("initChartBoost", {2}, ignore);
     define("chartBoostShowMoreApps", {0}, ignore);
 }
