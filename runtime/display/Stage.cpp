@@ -13,8 +13,6 @@
 namespace runtime {
 namespace {
 
-/// The pictures hold no more detail than this many pixels to a unit; past it the platform scales.
-constexpr double DENSEST_FRAME = 2;
 constexpr double LONGEST_FRAME_SIDE = 4096;
 
 Smoothing smoothingAt(Quality quality) {

@@ -27,6 +27,9 @@ std::string_view nameOf(Orientation orientation);
 /// The root of the display tree of one window. Connect to its signals through `Scope::listen`.
 class Stage final : public Sprite {
 public:
+    /// Pictures hold no more detail than this many pixels to a unit; past it the platform scales.
+    static constexpr double DENSEST_FRAME = 2;
+
     Stage(Scope& scope, std::unique_ptr<Window> window, Size logicalSize);
     ~Stage() override;
 

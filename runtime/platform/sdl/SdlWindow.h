@@ -2,12 +2,13 @@
 
 #include "runtime/base/CHandle.h"
 #include "runtime/display/Window.h"
+#include "runtime/platform/sdl/Presenter.h"
 
 #include <SDL.h>
 
 namespace runtime {
 
-/// A desktop window. The frame lives in a texture, to which only the changed rectangles are sent.
+/// A desktop window.
 class SdlWindow final : public Window {
 public:
     /// Throws an Error if the window cannot be opened.
@@ -17,8 +18,8 @@ public:
     /// Null if no open window has that id.
     static SdlWindow* withId(Uint32 id);
 
-    Size size() const override;
-    Size pixelSize() const override;
+    Size size() const override { return measuredSize; }
+    Size pixelSize() const override { return measuredPixelSize; }
     void resize(Size size) override;
     bool isFullScreen() const override { return hasFlag(SDL_WINDOW_FULLSCREEN); }
     bool setFullScreen(bool on) override;
@@ -41,10 +42,8 @@ private:
     bool hasFlag(Uint32 flags) const { return (SDL_GetWindowFlags(window.get()) & flags) != 0; }
 
     CHandle<SDL_Window, SDL_DestroyWindow> window;
-    CHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
-    CHandle<SDL_Texture, SDL_DestroyTexture> texture;
+    std::unique_ptr<Presenter> presenter;
     CHandle<SDL_Cursor, SDL_FreeCursor> cursorImage;
-    Size textureSize;
     Size measuredSize;
     Size measuredPixelSize;
     Cursor cursorShape = Cursor::Arrow;
