@@ -1,8 +1,10 @@
 #include "runtime/base/Error.h"
 #include "runtime/display/BitmapView.h"
+#include "runtime/display/PictureView.h"
 #include "runtime/display/Snapshot.h"
 #include "runtime/display/TextField.h"
 #include "tests/support/Colors.h"
+#include "tests/support/Samples.h"
 #include "tests/support/TestApp.h"
 
 namespace test {
@@ -299,6 +301,22 @@ TEST_F(CompositorTest, RepaintingWhatChangedAlwaysEqualsAFullRepaint) {
                 << window.width << " wide, round " << round;
         }
     }
+}
+
+TEST_F(CompositorTest, APictureIsDecodedWhenItIsFirstSeenAndItsDamageReportedOnce) {
+    const std::string file = pngOf({40, 40}, RED);
+    const auto view = stage.add<PictureView>(Picture::fromBytes(file));
+    EXPECT_EQ(colorAt({20, 20}), RED.rgb);
+
+    view->setPicture(Picture::fromBytes(file.substr(0, file.size() - 40)));
+    view->visible = false;
+    frames();
+    EXPECT_EQ(view->width(), 40);
+    EXPECT_TRUE(errors.empty());
+    view->visible = true;
+    frames(3);
+    EXPECT_EQ(errors.size(), 1U);
+    EXPECT_TRUE(takeError("Cannot show a picture"));
 }
 
 TEST_F(CompositorTest, NoNumberHoweverWildBreaksDrawingOrPointing) {
