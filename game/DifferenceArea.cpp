@@ -18,26 +18,10 @@ constexpr double FADE_SECONDS = 2;
 DifferenceArea::DifferenceArea(Engine& engine, DifferenceScene& scene, runtime::Xml element,
                                std::size_t index)
     : myData(std::move(element)), engine(engine), scene(scene), index(index),
-      view(add<runtime::BitmapView>()) {
+      view(add<runtime::PictureView>()) {
     if (myData.has("visibleVar"))
         frameTick = engine.scope.everyFrame(
             [this, variable = myData.attribute("visibleVar")] { followVariable(variable); });
-}
-
-void DifferenceArea::receiveBitmapData(runtime::PicturePtr picture) {
-    patch = std::move(picture);
-    size = patch ? patch->size() : runtime::Size{};
-    updatePixels();
-}
-
-void DifferenceArea::setPixelsHeld(bool held) {
-    pixelsHeld = held;
-    updatePixels();
-}
-
-void DifferenceArea::setState(bool shown) {
-    view->alpha = shown ? 1 : 0;
-    updatePixels();
 }
 
 void DifferenceArea::triggerHit() {
@@ -50,7 +34,7 @@ void DifferenceArea::foundDifference(const DifferenceArea& hit) {
         revealEmitter->numParticles = LAST_SPARKLES;
         revealEmitter->infinite = false;
     }
-    scene.round().showGoodEffect(rectInScene());
+    scene.round().showGoodEffect(boundsIn(scene));
     found = true;
 
     if (!engine.state.is("matchClick", "true"))
@@ -67,16 +51,12 @@ bool DifferenceArea::showHint(int level) {
     if (level == REVEAL_LEVEL) {
         engine.state.count("numReveals");
         revealed = true;
-        revealEmitter = scene.round().showRevealEffect(rectInScene());
+        revealEmitter = scene.round().showRevealEffect(boundsIn(scene));
         return true;
     }
-    const bool large = size.width > LARGEST_TO_SHAKE || size.height > LARGEST_TO_SHAKE;
+    const bool large = view->width() > LARGEST_TO_SHAKE || view->height() > LARGEST_TO_SHAKE;
     HintEffectManager::hint(engine.scope, *this, level == 1 || large ? "flicker" : "shake");
     return true;
-}
-
-runtime::Rect DifferenceArea::rectInScene() const {
-    return boundsIn(scene);
 }
 
 void DifferenceArea::fade(bool in) {
@@ -95,12 +75,6 @@ void DifferenceArea::followVariable(const std::string& variable) {
         engine.state.set("bubbleRevealed", "true");
         show();
     }
-}
-
-void DifferenceArea::updatePixels() {
-    // Only a difference fades in, so any other patch need not be decoded until it is shown.
-    const bool wanted = patch && pixelsHeld && (active || view->alpha > 0);
-    view->bitmap = wanted ? patch->bitmap() : nullptr;
 }
 
 } // namespace game

@@ -2,9 +2,8 @@
 
 #include "game/effects/ParticleEmitter.h"
 #include "runtime/base/Xml.h"
-#include "runtime/display/BitmapView.h"
+#include "runtime/display/PictureView.h"
 #include "runtime/display/Sprite.h"
-#include "runtime/graphics/Picture.h"
 
 namespace game {
 
@@ -20,13 +19,11 @@ public:
 
     const runtime::Xml myData;
 
-    void receiveBitmapData(runtime::PicturePtr picture);
-    /// While it is off, the copy takes no memory for pixels and draws nothing.
-    void setPixelsHeld(bool held);
+    void receiveBitmapData(runtime::PicturePtr patch) { view->setPicture(std::move(patch)); }
 
     /// Whether the patch is one of the differences on display.
     void setActive(bool on) { active = on; }
-    void setState(bool shown);
+    void setState(bool shown) { view->alpha = shown ? 1 : 0; }
     void hide() { setState(false); }
     void show() { setState(true); }
     /// Whether the copy shows its patch once found, unless `matchClick` is "true".
@@ -39,7 +36,6 @@ public:
     /// Whether a tap can be matched to the copy.
     bool isValid() const { return found || active; }
     double patchAlpha() const { return view->alpha; }
-    runtime::Rect localBounds() const override { return runtime::Rect::of(size); }
 
     /// For a tap that was matched to this copy. A found one ignores it.
     void triggerHit();
@@ -49,18 +45,13 @@ public:
     bool showHint(int level);
 
 private:
-    runtime::Rect rectInScene() const;
     void fade(bool in);
     void followVariable(const std::string& variable);
-    void updatePixels();
 
     Engine& engine;
     DifferenceScene& scene;
     std::size_t index;
-    runtime::PicturePtr patch;
-    runtime::Size size;
-    std::shared_ptr<runtime::BitmapView> view;
-    bool pixelsHeld = false;
+    std::shared_ptr<runtime::PictureView> view;
     bool active = false;
     bool found = false;
     bool completeState = false;

@@ -21,12 +21,11 @@ double distance(Point point, const Rect& rect) {
 } // namespace
 
 DifferenceImage::DifferenceImage(Engine& engine, DifferenceScene& scene)
-    : engine(engine), scene(scene), currentBitmap(add<BitmapView>()), areaLayer(add<Sprite>()),
+    : engine(engine), scene(scene), currentBitmap(add<PictureView>()), areaLayer(add<Sprite>()),
       menuLayer(add<Sprite>()) {}
 
 void DifferenceImage::showBitmap(PicturePtr base) {
-    picture = std::move(base);
-    setPixelsHeld(pixelsHeld);
+    currentBitmap->setPicture(std::move(base));
     createMenuItems();
 }
 
@@ -39,7 +38,6 @@ void DifferenceImage::receiveDifferenceAreas(std::span<const Xml> difAreas,
     for (std::size_t i = 0; i < std::min(difAreas.size(), patches.size()); ++i) {
         const auto area = areaLayer->add<DifferenceArea>(engine, scene, difAreas[i], i);
         area->receiveBitmapData(patches[i]);
-        area->setPixelsHeld(pixelsHeld);
         area->moveTo({difAreas[i].number("x"), difAreas[i].number("y")});
         areas.push_back(area);
     }
@@ -51,21 +49,6 @@ void DifferenceImage::receiveStates(std::span<const PatchState> states, bool Pat
         areas[i]->setState(states[i].*shown);
         areas[i]->setCompleteState(states[i].complete);
     }
-}
-
-void DifferenceImage::setPixelsHeld(bool held) {
-    pixelsHeld = held;
-    currentBitmap->bitmap = held && picture ? picture->bitmap() : nullptr;
-    for (const auto& area : areas)
-        area->setPixelsHeld(held);
-}
-
-std::optional<Size> DifferenceImage::bitmapSize() const {
-    return picture ? std::optional(picture->size()) : std::nullopt;
-}
-
-Rect DifferenceImage::localBounds() const {
-    return Sprite::localBounds().united(Rect::of(bitmapSize().value_or(Size{})));
 }
 
 void DifferenceImage::registerClick(double clickX, double clickY) {

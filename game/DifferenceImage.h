@@ -21,14 +21,11 @@ public:
                                 std::span<const runtime::PicturePtr> patches);
     /// `shown` picks this picture's flag from each state.
     void receiveStates(std::span<const PatchState> states, bool PatchState::*shown);
-    /// While it is off, the picture takes no memory for pixels and draws only its menu.
-    void setPixelsHeld(bool held);
 
-    /// Of the base picture; none before `showBitmap`.
-    std::optional<runtime::Size> bitmapSize() const;
+    /// The base picture in the scene's coordinates; empty before `showBitmap`.
+    runtime::Rect bitmapRect() const { return currentBitmap->bounds().translated(position()); }
     const std::vector<std::shared_ptr<DifferenceArea>>& difAreaList() const { return areas; }
     std::size_t differencesTotal() const { return areas.size(); }
-    runtime::Rect localBounds() const override;
 
     /// A tap, relative to the corner of the part of the picture that lies inside the scene area.
     void registerClick(double clickX, double clickY);
@@ -45,9 +42,7 @@ private:
 
     Engine& engine;
     DifferenceScene& scene;
-    runtime::PicturePtr picture;
-    bool pixelsHeld = false;
-    std::shared_ptr<runtime::BitmapView> currentBitmap;
+    std::shared_ptr<runtime::PictureView> currentBitmap;
     runtime::SpritePtr areaLayer;
     runtime::SpritePtr menuLayer;
     std::vector<std::shared_ptr<DifferenceArea>> areas;

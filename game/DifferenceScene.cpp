@@ -58,12 +58,6 @@ void DifferenceScene::prepareDifferences(std::span<const Xml> difAreas,
     notice.emit(DifferenceEvent::SCENE_START);
 }
 
-void DifferenceScene::setPixelsHeld(bool held) {
-    pixelsHeld = held;
-    orgImage->setPixelsHeld(held);
-    difImage->setPixelsHeld(held);
-}
-
 void DifferenceScene::beginShowingScene() {
     const auto level = static_cast<std::size_t>(engine.state.get("difficultyLevel").toInt());
     if (level < SECONDS_ALLOWED.size()) {
@@ -90,15 +84,13 @@ void DifferenceScene::foundDifference(const DifferenceArea& hit, std::size_t ind
 BitmapPtr DifferenceScene::getBitmapData(std::string_view snapshot) const {
     if (snapshot != "currentOrg" && snapshot != "currentDif")
         return nullptr;
-    DifferenceImage& image = snapshot == "currentOrg" ? *orgImage : *difImage;
+    const DifferenceImage& image = snapshot == "currentOrg" ? *orgImage : *difImage;
     const Size size = image.bounds().size();
     if (!Bitmap::canHold(size.width * SNAPSHOT_DENSITY, size.height * SNAPSHOT_DENSITY))
         return nullptr;
 
     auto bitmap = Bitmap::create(size, SNAPSHOT_DENSITY, BLACK);
-    image.setPixelsHeld(true);
     drawInto(*bitmap, image);
-    image.setPixelsHeld(pixelsHeld);
     return bitmap;
 }
 
@@ -106,18 +98,18 @@ void DifferenceScene::updateLayout() {
     const Size area = controller.sceneSize();
     mask = Rect::of(area);
     orgImage->moveTo({0, 0});
-    const std::optional<Size> picture = orgImage->bitmapSize();
-    if (!picture)
+    const Rect picture = orgImage->bitmapRect();
+    if (picture.empty())
         return;
 
     graphics.clear();
     graphics.drawRect(Rect::of(area), BLACK);
     separator->graphics.clear();
     const Xml menu = engine.data.xml().child("menu", "id", "interface");
-    if (picture->width > picture->height)
+    if (picture.width > picture.height)
         layOutTopBottom(area, menu);
     else
-        layOutLeftRight(area, menu, picture->height);
+        layOutLeftRight(area, menu, picture.height);
     notice.emit(DifferenceEvent::LAYOUT_CHANGED);
 }
 

@@ -10,8 +10,7 @@ namespace game {
 /// One puzzle: two copies of a picture that differ in some patches, and the clock that runs while
 /// the player looks for them. It must be owned by a shared_ptr.
 ///
-/// A scene draws its pictures only while it holds their pixels, which it does not at first: a game
-/// keeps all its scenes, but only the one on show should take memory.
+/// A game keeps all its scenes, but only the one on the stage holds its pictures' pixels.
 class DifferenceScene : public runtime::Sprite, public CaptureInterface {
 public:
     enum class Orientation { TopBottom, LeftRight };
@@ -44,7 +43,6 @@ public:
     void prepareDifferences(std::span<const runtime::Xml> difAreas,
                             std::span<const runtime::PicturePtr> patches,
                             std::string_view correctSide = "");
-    void setPixelsHeld(bool held);
 
     /// Each picture with its patches and its menu, in the scene's coordinates.
     runtime::Rect getOrgRect() const { return orgImage->bounds(); }
@@ -73,7 +71,6 @@ private:
     Orientation arrangement = Orientation::TopBottom;
     std::size_t chosenCount = 0;
     int finds = 0;
-    bool pixelsHeld = false;
 };
 
 } // namespace game

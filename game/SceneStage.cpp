@@ -40,18 +40,15 @@ void SceneStage::sizeGame() {
 void SceneStage::show(const std::shared_ptr<DifferenceScene>& next, bool withTransition) {
     const bool animated = withTransition && scene && transitionManager;
     const BitmapPtr leaving = animated ? transitionManager->drawBitmapClean(*scene) : nullptr;
-    // In this order, only one scene at a time holds its pixels.
     clear();
     scene = next;
-    scene->setPixelsHeld(true);
+    scene->visible = !animated;
+    sceneLayer->addChild(scene); // Before its snapshot, or it would be decoded twice.
     if (animated)
         playTransitionFrom(leaving);
-    scene->visible = !animated;
-    sceneLayer->addChild(scene);
 
     const Rect area = Rect::of(sceneSize());
-    const Rect first = Rect::of(scene->orgImage->bitmapSize().value_or(Size{}))
-                           .translated(scene->orgImage->position());
+    const Rect first = scene->orgImage->bitmapRect();
     const Rect second =
         Rect::of(scene->getDifRect().size()).translated(scene->difImage->position());
     pointerLayer->assignDifferenceImages(scene->orgImage, scene->difImage);
@@ -65,7 +62,6 @@ void SceneStage::clear() {
     if (!scene)
         return;
     scene->finishShowingScene();
-    scene->setPixelsHeld(false);
     sceneLayer->removeChild(*scene);
     pointerLayer->assignDifferenceImages(nullptr, nullptr);
     scene = nullptr;

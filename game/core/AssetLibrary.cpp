@@ -37,11 +37,15 @@ Asset AssetLibrary::get(std::string_view key) const {
     return entry == entries.end() ? Asset() : entry->second;
 }
 
-runtime::BitmapPtr AssetLibrary::getBitmap(std::string_view key) const {
+runtime::PicturePtr AssetLibrary::getPicture(std::string_view key) const {
     const Asset asset = get(key);
     if (!asset)
         diagnostics.trace("ERROR NOT HERE:{}", key);
-    return asset.bitmap();
+    return asset.picture();
+}
+
+runtime::BitmapPtr AssetLibrary::getBitmap(std::string_view key) const {
+    return Asset(getPicture(key)).bitmap();
 }
 
 std::shared_ptr<GameElement> AssetLibrary::getGameElement(std::string_view key) const {

@@ -32,6 +32,7 @@ public:
 
     Asset get(std::string_view key) const;
     /// Each gives null if the key holds nothing, or something of another kind.
+    runtime::PicturePtr getPicture(std::string_view key) const;
     runtime::BitmapPtr getBitmap(std::string_view key) const;
     runtime::SpritePtr getClip(std::string_view key) const { return get(key).clip(); }
     runtime::SoundPtr getSoundAsset(std::string_view key) const { return get(key).sound(); }

@@ -58,6 +58,9 @@ void MenuItemBase::dispose() {
     frameCheck.cancel();
     pulse.cancel();
     activities.clear();
+    // A hidden manager keeps its disposed screen on the stage.
+    if (bitmapSprite)
+        bitmapSprite->releasePixels();
 }
 
 void MenuItemBase::create() {
@@ -96,8 +99,8 @@ bool MenuItemBase::createMedium() {
         createText();
         break;
     case Medium::Bitmap:
-        if (BitmapPtr picture = findPicture()) {
-            bitmapSprite = add<BitmapView>(std::move(picture));
+        if (PicturePtr picture = findPicture()) {
+            bitmapSprite = add<PictureView>(std::move(picture));
             break;
         }
         engine.diagnostics().trace("Bitmap data not found:---------{}", myData.toString());
@@ -140,12 +143,12 @@ void MenuItemBase::createText() {
     addChildAt(textField, 0);
 }
 
-BitmapPtr MenuItemBase::findPicture() const {
+PicturePtr MenuItemBase::findPicture() const {
     if (myData.has("id"))
-        return engine.assets.getBitmap(engine.utility.replaceText(myData.attribute("id")));
+        return engine.assets.getPicture(engine.utility.replaceText(myData.attribute("id")));
     for (const std::string_view attribute : {"src", "source"})
         if (myData.has(attribute))
-            if (BitmapPtr picture = engine.assets.getBitmap(myData.attribute(attribute)))
+            if (PicturePtr picture = engine.assets.getPicture(myData.attribute(attribute)))
                 return picture;
     return nullptr;
 }

@@ -3,7 +3,7 @@
 #include "game/core/EmulatedMouseClickInterface.h"
 #include "game/menu/ItemLabel.h"
 #include "game/menu/ItemRules.h"
-#include "runtime/display/BitmapView.h"
+#include "runtime/display/PictureView.h"
 #include "runtime/display/Sprite.h"
 
 namespace game {
@@ -63,7 +63,7 @@ protected:
     void getDefaultValues();
     void setText();
     void showFilters(bool hovered);
-    runtime::BitmapPtr findPicture() const;
+    runtime::PicturePtr findPicture() const;
 
     /// `width` and `height`.
     runtime::Size box(runtime::Size fallback = {}) const;
@@ -74,7 +74,7 @@ protected:
     const runtime::Xml myData;
     const Medium medium;
     std::shared_ptr<ItemLabel> textField;
-    std::shared_ptr<runtime::BitmapView> bitmapSprite;
+    std::shared_ptr<runtime::PictureView> bitmapSprite;
     bool active = true;
     bool emulatedMouse = false;
 

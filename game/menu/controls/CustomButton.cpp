@@ -64,7 +64,7 @@ void CustomButton::buttonOver() {
     if (const Xml rollover = myData.child("rollover"); rollover.has("alpha"))
         alpha = engine.utility.calculateValue(rollover.attribute("alpha"));
     if (bitmapSprite && myData.has("overSource"))
-        showPicture(engine.assets.getBitmap(myData.attribute("overSource")));
+        showPicture(engine.assets.getPicture(myData.attribute("overSource")));
     applyFilters();
 }
 
@@ -83,12 +83,12 @@ void CustomButton::playSound(std::string_view action) {
         engine.actions.doAction(action);
 }
 
-void CustomButton::showPicture(BitmapPtr picture) {
+void CustomButton::showPicture(PicturePtr picture) {
     // In place of a missing picture the last one stays unseen, or the pointer would lose the
     // button.
     bitmapSprite->alpha = picture ? 1 : 0;
     if (picture)
-        bitmapSprite->bitmap = std::move(picture);
+        bitmapSprite->setPicture(std::move(picture));
 }
 
 bool CustomButton::covers(Point onScreen) const {

@@ -31,7 +31,7 @@ private:
     bool covers(runtime::Point onScreen) const;
     void followVirtualCursor();
     void releaseVirtualCursor();
-    void showPicture(runtime::BitmapPtr picture);
+    void showPicture(runtime::PicturePtr picture);
 
     bool mouseIsOver = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menu/controls/CustomButton.h"
+#include "runtime/display/BitmapView.h"
 
 namespace game {
 
