@@ -9,7 +9,7 @@
 
 namespace runtime {
 
-/// All that the runtime needs of the machine. A port implements this and nothing else.
+/// The machine's windows, sound, clock and links: what a port implements. See docs/porting.md.
 class Platform : public WindowSystem, public AudioSystem, public System {
 public:
     struct Event {
