@@ -47,28 +47,37 @@ def percent_of_a_core(process):
 
 
 def measure(build, screen, storage):
-    bare = [build / "bench/bare-window"]
     executable = build / "app/vellumere"
-    commands = bare, [executable, "--storage", storage]
-    rounds = [[seconds_to_first_picture(screen, each) for each in commands] for _ in range(STARTS)]
-    bare_time, app_time = map(statistics.median, zip(*rounds))
-    print(f"first menu   {app_time / bare_time:5.2f} times the bare window's "
-          f"({1000 * app_time:.0f} ms, {1000 * bare_time:.0f} ms)")
+    bare = build / "bench/bare-window"
+    # By default SDL loads a graphics driver, which on this display the app does without.
+    windows = {
+        "a bare window": [bare],
+        "one without a graphics driver":
+            ["env", "SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0", bare],
+    }
 
-    with desktop.running(bare) as process:
-        screen.wait_for_color(512, 300, 0xFFFFFF)
-        bare_peak = peak_mebibytes(process)
+    commands = [executable, "--storage", storage], *windows.values()
+    rounds = [[seconds_to_first_picture(screen, each) for each in commands] for _ in range(STARTS)]
+    start, *bare_starts = map(statistics.median, zip(*rounds))
+    print(f"First menu after {1000 * start:.0f} ms")
+    for name, seconds in zip(windows, bare_starts):
+        print(f"  {start / seconds:.2f} times that of {name}")
 
     document = build / "content/vellumere/game.xml"
     with player.playing(screen, executable, document, storage) as (app, me):
         me.start_game()
-        print(f"still scene  {percent_of_a_core(app):5.2f} % of a core, with music")
+        print(f"A still scene with music takes {percent_of_a_core(app):.2f} % of a core")
         for scene in me.scenes:
             me.solve(scene)
         time.sleep(5)  # The last screen's transition.
         peak = peak_mebibytes(app)
-        print(f"peak memory  {peak - bare_peak:5.1f} MiB above the bare window's "
-              f"({peak:.1f} MiB, {bare_peak:.1f} MiB)")
+
+    print(f"Peak memory over a whole game is {peak:.1f} MiB")
+    for name, command in windows.items():
+        screen.wait_for_color(512, 300, 0x000000)
+        with desktop.running(command) as process:
+            screen.wait_for_color(512, 300, 0xFFFFFF)
+            print(f"  {peak - peak_mebibytes(process):+.1f} MiB against {name}")
 
 
 os.environ["SDL_AUDIODRIVER"] = "dummy"  # Mixes in real time, for nobody.
