@@ -12,7 +12,9 @@
 namespace tools {
 namespace {
 
-constexpr int QUALITY = 94;
+/// Enough at double density. Decoding takes as long as the file is large, and the scene selector
+/// decodes every scene at once.
+constexpr int QUALITY = 90;
 
 } // namespace
 
