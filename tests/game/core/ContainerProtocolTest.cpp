@@ -66,6 +66,15 @@ TEST_F(ContainerProtocol, NoticesAreRaisedFromGameReadyUntilDisposal) {
     EXPECT_THAT(raised, ElementsAre("qnwSetPlatform", "qnwGamePausing"));
 }
 
+TEST_F(ContainerProtocol, AGameThatQuitsDuringTheHandshakeSaysNoMore) {
+    api.create("id");
+    api.addEventListener(QNGameEvent::CONTAINER_READY, [this] { api.requestQuit(); }).detach();
+    shell.onCommand = [this](const std::string&) { shell.client->call("__dispose"); };
+    api.gameReady();
+    shell.connect();
+    EXPECT_EQ(shell.takeHeard(), "qnRequestQuitGame[]");
+}
+
 TEST_F(ContainerProtocol, AWrapperCallThatFailsIsReportedAndOneThatIsMissingIsNot) {
     connect();
     api.hideRewardsOverlay();

@@ -1,5 +1,7 @@
 #include "tests/game/TestEngine.h"
 
+#include "runtime/base/Error.h"
+
 #include <cmath>
 
 namespace test {
@@ -92,6 +94,14 @@ TEST(SavedProgress, IsReadByTheNextRunAndSentToThePlugins) {
                                               "{savedLevel} {currentLevel} {savedHints} {score} "
                                               "{scene1score} {scene2score} {scene99score}"),
               "4 true 3 0 NaN NaN 12.5 0 0");
+}
+
+TEST(SavedProgress, IsKeptEvenIfAPluginFailsOnIt) {
+    const TemporaryDirectory storage;
+    TestEngine game(gameDocument(), storedIn(storage.path()));
+    game.state.saving.connect([](const std::string&) { throw runtime::Error("down"); }).detach();
+    EXPECT_THROW(game.state.saveProgress(), runtime::Error);
+    EXPECT_TRUE(game.services.files.isStored("saveStatefixture"));
 }
 
 TEST(SavedProgress, AnUnreadableStoreStartsAFreshGameAndAnUnwritableOneLetsPlayGoOn) {
