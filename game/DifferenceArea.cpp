@@ -47,6 +47,8 @@ bool DifferenceArea::showHint(int level) {
     if (!active || found || revealed || view->alpha == 0)
         return false;
 
+    // Back in its place, or a shake that is still running would leave it askew for good.
+    x = myData.number("x");
     engine.state.count("numHints");
     if (level == REVEAL_LEVEL) {
         engine.state.count("numReveals");

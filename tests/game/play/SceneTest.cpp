@@ -207,6 +207,18 @@ TEST(Scene, AHintLandsOnTheCopyThatShowsItsPatchAndOnlySmallOnesShake) {
     }
 }
 
+TEST(Scene, AShakeDuringAShakeLeavesThePatchInItsPlace) {
+    FixtureGame app({.scene = R"(correctSide="1")"});
+    app.play();
+    game::DifferenceArea& copy = *app.scene().orgImage->difAreaList()[2];
+    for (int hint = 0; hint < 2; ++hint) {
+        EXPECT_TRUE(copy.showHint(2));
+        app.advance(400);
+    }
+    app.advance(2000);
+    EXPECT_EQ(copy.x, 140);
+}
+
 TEST(Scene, TimesOutAtTheFirstTickPastTheTimeAllowed) {
     FixtureGame app({.config = R"(<timeBonus onTimeout="startGameEasy"/>)"});
     app.start();
