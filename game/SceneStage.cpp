@@ -54,8 +54,9 @@ void SceneStage::show(const std::shared_ptr<DifferenceScene>& next, bool withTra
     pointerLayer->assignDifferenceImages(scene->orgImage, scene->difImage);
     pointerLayer->receiveRects(first.intersected(area), second.intersected(area), area.size());
     scene->timer.reset();
-    scene->beginShowingScene();
-    restartClock();
+    scene->beginShowingScene(); // It may time out at once, and its action drop the scene.
+    if (scene && paused)
+        scene->timer.stop();
 }
 
 void SceneStage::clear() {

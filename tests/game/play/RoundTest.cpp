@@ -126,6 +126,12 @@ TEST(Round, SurvivesActionsThatDropTheSceneOrNeverEnd) {
     restarting.advance(2500);
     EXPECT_EQ(restarting.state.number("playCount"), 2);
 
+    FixtureGame late({.config = R"(<skipPreloader autoSkip="true"/>)"
+                                R"(<timeBonus onTimeout="setVar,currentScene,3;startGame"/>)",
+                      .vars = {{"difficultyLevel", "3"}, {"timeAllowed", "-1"}}});
+    late.play();
+    EXPECT_EQ(late.state.text("currentMenuScreen"), "won");
+
     FixtureGame endless({.scene = R"(onBeforeAction="setScene,0")"});
     endless.play();
     EXPECT_TRUE(endless.takeError("nested too deeply"));
