@@ -188,13 +188,13 @@ void ActionManagerQuendra::defineSoundActions() {
     define("playHintSound", [] {});
     define("checkMusic", [this] { engine.sound.checkMusic(); });
     define("toggleMusic", [this] {
-        if (toggle("musicOn"))
+        if (engine.state.flipSwitch("musicOn"))
             engine.sound.playMusic();
         else
             engine.sound.stopMusic();
     });
     define("toggleSounds", [this] {
-        if (!toggle("soundsOn"))
+        if (!engine.state.flipSwitch("soundsOn"))
             engine.sound.stopSounds();
     });
 }
@@ -206,8 +206,8 @@ void ActionManagerQuendra::defineVariableActions() {
             if (arguments.has(0))
                 state.set(arguments[0], arguments.has(1) ? Value(arguments[1]) : Value(nullptr));
         });
-    define("toggleCheats", [this] { toggle("cheatsOn"); });
-    define("toggleHints", [this] { toggle("hintsOn"); });
+    define("toggleCheats", [&state] { state.flipSwitch("cheatsOn"); });
+    define("toggleHints", [&state] { state.flipSwitch("hintsOn"); });
     define("advanceGallery", [&state] {
         const double next = state.number("galleryScene") + 1;
         state.set("galleryScene", next >= state.number("totalScenes") ? 0 : next);
@@ -326,17 +326,10 @@ void ActionManagerQuendra::playSound(std::string_view key) {
 }
 
 void ActionManagerQuendra::playSceneAudio() {
-    const std::vector<runtime::Xml> imageSets = engine.data.xml().children("imageSet");
-    const auto scene = static_cast<std::size_t>(engine.state.get("currentScene").toInt());
-    if (engine.state.is("soundsOn", "true") && scene < imageSets.size() &&
-        imageSets[scene].has("sceneAudio"))
-        engine.sound.playSingleSound(imageSets[scene].attribute("sceneAudio"));
-}
-
-bool ActionManagerQuendra::toggle(std::string_view flag) {
-    const bool on = !engine.state.is(flag, "true");
-    engine.state.set(flag, on ? "true" : "false");
-    return on;
+    const auto number = static_cast<std::size_t>(engine.state.get("currentScene").toInt());
+    const runtime::Xml scene = engine.data.imageSet(number);
+    if (engine.state.is("soundsOn", "true") && scene.has("sceneAudio"))
+        engine.sound.playSingleSound(scene.attribute("sceneAudio"));
 }
 
 } // namespace game

@@ -53,8 +53,6 @@ private:
     void exitFullScreen();
     void playSound(std::string_view key);
     void playSceneAudio();
-    /// Turns "true" into "false" and anything else into "true", and tells whether it is now "true".
-    bool toggle(std::string_view flag);
 
     Engine& engine;
     DifferenceGame& game;

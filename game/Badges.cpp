@@ -44,9 +44,8 @@ void Badges::checkWin() const {
 
 Badges::Rule Badges::noneOf(std::string_view type,
                             std::initializer_list<const char*> counters) const {
-    const bool earned = std::ranges::all_of(counters, [this](const char* counter) {
-        return !engine.state.isSet(counter) || engine.state.number(counter) == 0;
-    });
+    const bool earned = std::ranges::all_of(
+        counters, [this](const char* counter) { return engine.state.numberOr(counter, 0) == 0; });
     return {type, [earned](double /*value*/) { return earned; }};
 }
 

@@ -34,7 +34,7 @@ void FullScreenDisabledPopup::centerAndShow() {
     box->clicked
         .connect([this](PointerEvent& event) {
             event.stopPropagation();
-            gameActions.performAction("openURL," + variableText("gameLink") +
+            gameActions.performAction("openURL," + engine.state.textOr("gameLink", "") +
                                       ",playFullScreenSite");
         })
         .detach();
@@ -59,15 +59,15 @@ void FullScreenDisabledPopup::addTexts(Sprite& content) {
                                  16, TextAlign::Left, below(title));
     message->setSize({TEXT_WIDTH, message->size().height + SPACING});
 
-    const auto label =
-        addText(content, variableText("fullScreenLinkText"), 22, TextAlign::Center, below(message));
+    const auto label = addText(content, engine.state.textOr("fullScreenLinkText", ""), 22,
+                               TextAlign::Center, below(message));
     label->border = BLACK;
     const auto advice =
         addText(content, "Or copy and paste the link below:", 16, TextAlign::Left, below(label));
 
     // Measured with one line, however long the address is.
     const auto address = addText(content, "X", 14, TextAlign::Center, below(advice));
-    address->setText(variableText("gameLink"));
+    address->setText(engine.state.textOr("gameLink", ""));
     address->border = BLACK;
     address->selectable = true;
 
@@ -113,10 +113,6 @@ void FullScreenDisabledPopup::addCloseButton(Sprite& box) {
             close();
         })
         .detach();
-}
-
-std::string FullScreenDisabledPopup::variableText(std::string_view variable) const {
-    return engine.state.isSet(variable) ? engine.state.text(variable) : "";
 }
 
 void FullScreenDisabledPopup::close() {

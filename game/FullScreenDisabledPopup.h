@@ -21,7 +21,6 @@ private:
     std::shared_ptr<runtime::TextField> addText(runtime::Sprite& content, std::string_view text,
                                                 double size, runtime::TextAlign align, double top);
     void addCloseButton(runtime::Sprite& box);
-    std::string variableText(std::string_view variable) const;
     void close();
 
     Engine& engine;

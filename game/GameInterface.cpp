@@ -16,15 +16,7 @@ constexpr double DEFAULT_DISPLAY_COUNT = 5;
 /// In milliseconds, from the last needed find.
 constexpr double ADVANCE_DELAY = 1000;
 
-double numberOr(const GameState& state, std::string_view name, double fallback) {
-    return state.isSet(name) ? state.number(name) : fallback;
-}
-
 } // namespace
-
-std::string sceneVariable(double sceneNumber, std::string_view suffix) {
-    return ("scene" + toText(sceneNumber)).append(suffix);
-}
 
 GameInterface::GameInterface(Engine& engine, ActionInterface& actionManager,
                              MenuScreenManager& screenMenus, Sprite& overlayLayer,
@@ -175,7 +167,7 @@ bool GameInterface::checkGameStarted() const {
 }
 
 void GameInterface::preloadScenes() {
-    const std::vector<Xml> imageSets = engine.data.xml().children("imageSet");
+    const std::vector<Xml> imageSets = engine.data.imageSets();
     const std::size_t pictures = engine.assets.get("images").size();
     if (pictures > imageSets.size())
         engine.diagnostics().error("The game has {} pictures but {} imageSet elements", pictures,
@@ -185,9 +177,9 @@ void GameInterface::preloadScenes() {
     for (const Xml& element : std::span(imageSets).first(std::min(pictures, imageSets.size()))) {
         const auto scene = std::make_shared<DifferenceScene>(engine, *this, element);
         const double displayCount = element.number("displaycount");
-        scene->numDifferences = numberOr(engine.state, "overrideDisplayCount",
-                                         displayCount <= 0 ? DEFAULT_DISPLAY_COUNT : displayCount);
-        scene->findCount = numberOr(engine.state, "overrideFindCount", element.number("findcount"));
+        scene->numDifferences = engine.state.numberOr(
+            "overrideDisplayCount", displayCount <= 0 ? DEFAULT_DISPLAY_COUNT : displayCount);
+        scene->findCount = engine.state.numberOr("overrideFindCount", element.number("findcount"));
         scene->transition = element.attribute("transition");
         gameScenes.push_back(scene);
     }
@@ -251,10 +243,9 @@ void GameInterface::recordProgress(std::size_t index) {
 
 void GameInterface::setAmbience(double number) {
     const GameState& state = engine.state;
-    const std::string loop = sceneVariable(number, "Loop");
-    engine.sound.playSceneLoop(state.isSet(loop) ? state.text(loop) : "none");
+    engine.sound.playSceneLoop(state.textOr(sceneVariable(number, "Loop"), "none"));
     engine.sound.changeMusicVolume(
-        numberOr(state, sceneVariable(number, "MusicVolume"), state.number("musicVolume")));
+        state.numberOr(sceneVariable(number, "MusicVolume"), state.number("musicVolume")));
 }
 
 void GameInterface::playSceneAudio() {

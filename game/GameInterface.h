@@ -83,7 +83,4 @@ private:
     runtime::Handle frameTick;
 };
 
-/// The name of one of a scene's own game variables, such as "scene3score".
-std::string sceneVariable(double sceneNumber, std::string_view suffix);
-
 } // namespace game

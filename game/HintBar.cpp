@@ -57,7 +57,7 @@ void HintBar::addPower(double amount) {
 
 void HintBar::publishAffordable() {
     for (const Level& level : LEVELS)
-        engine.state.set(level.affordable, level.isAffordable(engine.state) ? "true" : "false");
+        engine.state.setSwitch(level.affordable, level.isAffordable(engine.state));
 }
 
 } // namespace game

@@ -63,8 +63,7 @@ void Preloader::start() {
     placement.cancel();
     readConfiguration();
     startTracking();
-    if (engine.state.isSet("startingX"))
-        x = engine.state.number("startingX");
+    x = engine.state.numberOr("startingX", x);
 
     engine.externalAPI.registerActions();
     engine.externalAPI.addAPI(std::make_unique<ExternalTabletAPI>(engine, api, *this, *this));
@@ -73,7 +72,7 @@ void Preloader::start() {
     Scope& scope = engine.scope;
     loadingCheck = scope.everyFrame([this] { checkFrameHandler(); });
     fullScreenChange = scope.listen(stage()->fullScreenChanged, [this](bool on) {
-        engine.state.set("fullScreenMode", on ? "true" : "false");
+        engine.state.setSwitch("fullScreenMode", on);
     });
     stageResize = scope.listen(stage()->resized, [this] { sizeGame(); });
     sizeGame();
@@ -147,7 +146,7 @@ void Preloader::checkFrameHandler() {
     // The module itself is loaded whole before it runs: only external assets can be missing.
     GameState& state = engine.state;
     state.set("swfLoadingPercent", 1);
-    const bool external = state.get("gameUsesExternalAssets").looselyEquals(true);
+    const bool external = state.holdsTrue("gameUsesExternalAssets");
     const double progress =
         external ? std::min(state.number("externalAssetDownloadPercent"), 1.0) : 1;
     state.set("loadingPercent", progress);
@@ -161,7 +160,7 @@ void Preloader::gameIsLoaded() {
     loaded = true;
     const bool waitsForShell =
         engine.data.getConfig("skipPreloader").attribute("autoSkip") == "apiBased";
-    engine.state.set("gameReady", waitsForShell ? "false" : "true");
+    engine.state.setSwitch("gameReady", !waitsForShell);
     if (phase == Phase::Requested || skipRuleHolds())
         startup();
 }

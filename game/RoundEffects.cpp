@@ -14,8 +14,7 @@ constexpr std::size_t MAX_PARTICLES = 100;
 
 FloatingTextStyle configuredStyle(const GameState& state) {
     FloatingTextStyle style;
-    if (state.isSet("popupTextFont"))
-        style.popupTextFont = state.text("popupTextFont");
+    style.popupTextFont = state.textOr("popupTextFont", style.popupTextFont);
     for (auto [name, color] : {std::pair{"popupTextShadowColor", &style.popupTextShadowColor},
                                {"positiveTextColor", &style.positiveTextColor},
                                {"negativeTextColor", &style.negativeTextColor}})
@@ -91,8 +90,7 @@ std::shared_ptr<ParticleEmitter> RoundEffects::emit(const Burst& burst, const Re
 }
 
 bool RoundEffects::burstsAreOn() const {
-    // The true value, as "toggleVar" stores it: the text "true" does not count.
-    return !engine.state.get("disableParticleEffects").looselyEquals(true);
+    return !engine.state.holdsTrue("disableParticleEffects");
 }
 
 Point RoundEffects::lastTap() const {

@@ -53,14 +53,24 @@ const Value& GameState::get(std::string_view name) const {
     return found == variables.end() ? neverStored : found->second.value;
 }
 
+std::string GameState::textOr(std::string_view name, std::string_view fallback) const {
+    return isSet(name) ? text(name) : std::string(fallback);
+}
+
+double GameState::numberOr(std::string_view name, double fallback) const {
+    return isSet(name) ? number(name) : fallback;
+}
+
 void GameState::set(std::string_view name, Value value) {
     Variable& target = variable(name);
     target.value =
         target.declaredKind ? converted(std::move(value), *target.declaredKind) : std::move(value);
 }
 
-void GameState::toggle(std::string_view name) {
-    set(name, !(is(name, "true") || get(name).looselyEquals(true)));
+bool GameState::flipSwitch(std::string_view name) {
+    const bool on = !is(name, "true");
+    setSwitch(name, on);
+    return on;
 }
 
 void GameState::applyGameVars(const runtime::Xml& parent) {
@@ -84,6 +94,10 @@ void GameState::saveProgress() {
 GameState::Variable& GameState::variable(std::string_view name) {
     const auto found = variables.find(name);
     return found == variables.end() ? variables[std::string(name)] : found->second;
+}
+
+std::string sceneVariable(double sceneNumber, std::string_view suffix) {
+    return ("scene" + runtime::toText(sceneNumber)).append(suffix);
 }
 
 } // namespace game

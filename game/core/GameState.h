@@ -38,9 +38,17 @@ public:
     bool isSet(std::string_view name) const { return !get(name).isUnset(); }
     /// Loose equality with a text.
     bool is(std::string_view name, std::string_view text) const { return get(name).matches(text); }
+    /// Loose equality with the true value, as "toggleVar" stores it. The text "true" is not.
+    bool holdsTrue(std::string_view name) const { return get(name).looselyEquals(true); }
+    /// The text "true", the true value or 1.
+    bool isOn(std::string_view name) const { return is(name, "true") || holdsTrue(name); }
+
     std::string text(std::string_view name) const { return get(name).toText(); }
     double number(std::string_view name) const { return get(name).toNumber(); }
     bool flag(std::string_view name) const { return get(name).toFlag(); }
+    /// The fallback serves for a variable that is unset.
+    std::string textOr(std::string_view name, std::string_view fallback) const;
+    double numberOr(std::string_view name, double fallback) const;
     /// From the origin, `nativeGameWidth` by `nativeGameHeight`.
     runtime::Rect nativeArea() const {
         return {0, 0, number("nativeGameWidth"), number("nativeGameHeight")};
@@ -49,11 +57,13 @@ public:
     void set(std::string_view name, runtime::Value value);
     void add(std::string_view name, double amount) { set(name, number(name) + amount); }
     /// As `add`, but a variable that is unset starts from 0.
-    void count(std::string_view name, double amount = 1) {
-        set(name, (isSet(name) ? number(name) : 0) + amount);
-    }
-    /// Stores false if the variable is "true" or true, and true otherwise.
-    void toggle(std::string_view name);
+    void count(std::string_view name, double amount = 1) { set(name, numberOr(name, 0) + amount); }
+    /// Stores the text "true" or "false".
+    void setSwitch(std::string_view name, bool on) { set(name, on ? "true" : "false"); }
+    /// Turns "true" into "false" and anything else into "true", and tells whether it is now "true".
+    bool flipSwitch(std::string_view name);
+    /// Stores the false value if the variable is on, and the true value otherwise.
+    void toggle(std::string_view name) { set(name, !isOn(name)); }
     /// Stores each `gameVar` child of the element, in order. A declared true/false variable becomes
     /// true whatever the text says.
     void applyGameVars(const runtime::Xml& parent);
@@ -77,5 +87,8 @@ private:
     runtime::TextMap<Variable> variables;
     const runtime::Value neverStored;
 };
+
+/// The name of one of a scene's own game variables, such as "scene3score".
+std::string sceneVariable(double sceneNumber, std::string_view suffix);
 
 } // namespace game

@@ -46,8 +46,7 @@ void MouseEmulator::place(runtime::Point position) {
 void MouseEmulator::handleKey(int code) {
     using namespace runtime::key;
     const GameState& state = engine.state;
-    const runtime::Value& amount = state.get("mouseEmulatedMoveAmount");
-    const double step = amount.isUnset() ? DEFAULT_STEP : amount.toNumber();
+    const double step = state.numberOr("mouseEmulatedMoveAmount", DEFAULT_STEP);
     const int across = (code == RIGHT ? 1 : 0) - (code == LEFT ? 1 : 0);
     const int down = (code == DOWN ? 1 : 0) - (code == UP ? 1 : 0);
     place({stepped(point.x, across, step, state.number("nativeGameWidth")),

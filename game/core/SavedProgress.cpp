@@ -26,10 +26,6 @@ std::string storeName(const std::string& gameName) {
     return "saveState" + gameName.substr(0, gameName.find(' '));
 }
 
-std::string sceneScoreKey(int scene) {
-    return fmt::format("scene{}score", scene);
-}
-
 } // namespace
 
 SavedProgress::SavedProgress(runtime::Stores& stores, GameState& state)
@@ -40,7 +36,7 @@ void SavedProgress::load() {
         if (const runtime::Value saved = store.get(name); !saved.isUnset())
             state.set(name, saved);
     for (int scene = 0; scene < SCENE_SCORES_READ; ++scene) {
-        const std::string key = sceneScoreKey(scene);
+        const std::string key = sceneVariable(scene, "score");
         const runtime::Value saved = store.get(key);
         state.set(key, saved.isUnset() ? 0 : saved.toNumber());
     }
@@ -56,7 +52,7 @@ std::string SavedProgress::save() {
         fmt::format(R"(<saveGame highestSceneReached="{}")", state.text("highestSceneReached"));
     const double totalScenes = state.number("totalScenes");
     for (int scene = 0; scene < totalScenes && scene < MAX_SCENE_SCORES_WRITTEN; ++scene) {
-        const std::string key = sceneScoreKey(scene);
+        const std::string key = sceneVariable(scene, "score");
         const double score = state.number(key);
         store.set(key, score);
         record += fmt::format(R"( {}="{}")", key, runtime::toText(score));

@@ -47,12 +47,12 @@ void SoundManager::playMusic() {
     if (state.is("musicOn", "false"))
         return;
     stopMusic();
-    currentMusic = state.isSet("currentMusic") ? state.text("currentMusic") : "music";
+    currentMusic = state.textOr("currentMusic", "music");
     musicChannel = play(currentMusic, MUSIC_REPEATS, 0);
     if (!musicChannel.isPlaying())
         return;
     musicVolume = 0;
-    changeMusicVolume(state.isSet("musicVolume") ? state.number("musicVolume") : 1);
+    changeMusicVolume(state.numberOr("musicVolume", 1));
 }
 
 void SoundManager::playMusicAction(std::string_view key) {

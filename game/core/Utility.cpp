@@ -23,8 +23,7 @@ bool substituteFirst(std::string& text, const GameState& state) {
         return false;
 
     const std::string_view reference = std::string_view(text).substr(open, close - open + 1);
-    const runtime::Value& value = state.get(reference.substr(1, reference.size() - 2));
-    const std::string replacement = value.isUnset() ? "null" : value.toText();
+    const std::string replacement = state.textOr(reference.substr(1, reference.size() - 2), "null");
     if (replacement == reference)
         return false;
     text.replace(open, reference.size(), replacement);

@@ -95,7 +95,7 @@ void ExternalTabletAPI::checkUnlocks() {
             installed |= api.isPackageInstalled(package);
         if (installed)
             api.gamedata.logStat(runtime::toInt(unlock.number("trackingCode")));
-        engine.state.set(unlock.attribute("varName"), installed ? "true" : "false");
+        engine.state.setSwitch(unlock.attribute("varName"), installed);
     }
 }
 

@@ -30,10 +30,6 @@ constexpr OfferStatistic OFFER_STATISTICS[] = {
     {"executeDavoZavuradPromo", "storyOfferExecute", 25},
 };
 
-std::string textOrNull(const runtime::Value& value) {
-    return textUnlessUnset(value).value_or("null");
-}
-
 } // namespace
 
 ShellActions::ShellActions(Engine& engine, QNGameAPI& api, std::string gameID)
@@ -110,7 +106,7 @@ void ShellActions::checkLevelAds() {
     const GameState& state = engine.state;
     if (!state.is("showLevelAds", "true"))
         return;
-    const double rate = state.isSet("showAdRate") ? state.number("showAdRate") : DEFAULT_AD_RATE;
+    const double rate = state.numberOr("showAdRate", DEFAULT_AD_RATE);
     const auto isDue = [&](std::string_view index) {
         return std::fmod(state.number(index) + 1, rate) == 0;
     };
@@ -124,8 +120,8 @@ void ShellActions::saveEmail() {
         return;
     runtime::Services& services = engine.services;
     GameDataAPI(engine.scope, services.http, services.settings.get("gameDataBase"))
-        .subscribe(gameID, textOrNull(state.get("userEmail")), textOrNull(state.get("userName")),
-                   textOrNull(api.platform()));
+        .subscribe(gameID, state.textOr("userEmail", "null"), state.textOr("userName", "null"),
+                   textUnlessUnset(api.platform()).value_or("null"));
     state.set("userName", THANK_YOU);
     state.set("userEmail", THANK_YOU);
     engine.actions.doAction("updateToVariable");

@@ -46,7 +46,7 @@ void QN2LevelLayout::receiveData(const Xml& item) {
     stopAnimating(engine.scope, *transitionOverlay);
 
     started = true;
-    imageSets = engine.data.xml().children("imageSet");
+    imageSets = engine.data.imageSets();
     currentImage = currentDifference = 0;
     differenceRevealed = false;
     engine.state.set("survivalTimeLeft", STARTING_TIME);
@@ -130,9 +130,7 @@ void QN2LevelLayout::showImageSet() {
     // The earlier differences show on both pictures, and the current one on the first alone.
     firstImage->showImage(currentImage, currentDifference + 1, imageSet);
     secondImage->showImage(currentImage, currentDifference, imageSet);
-    const Xml difArea = difAreas.empty() ? Xml() : difAreas[currentDifference];
-    const Rect hitArea{difArea.number("x"), difArea.number("y"), difArea.number("width"),
-                       difArea.number("height")};
+    const Rect hitArea = difAreas.empty() ? Rect{} : rectOf(difAreas[currentDifference]);
     firstImage->setHitArea(hitArea);
     secondImage->setHitArea(hitArea);
     splitSceneArea();

@@ -14,8 +14,7 @@ void CustomBar::afterBuild() {
 }
 
 void CustomBar::enterFrame() {
-    const Value& variable = engine.state.get(varName);
-    const std::string text = variable.isUnset() ? "0" : variable.toText();
+    const std::string text = engine.state.textOr(varName, "0");
     if (text == "NaN" || text == lastValue)
         return;
     lastValue = text;

@@ -5,15 +5,13 @@
 namespace game {
 
 std::string CustomStateButton::getBaseText() const {
-    const runtime::Value& value = engine.state.get(varName);
-    const bool on = value.matches("true") || value.looselyEquals(1);
-    return myData.attribute(on ? "trueStateText" : "falseStateText");
+    return myData.attribute(engine.state.isOn(varName) ? "trueStateText" : "falseStateText");
 }
 
 void CustomStateButton::buttonClick() {
     const std::string action = myData.attribute("action");
     if (action == "toggleVar")
-        engine.state.set(varName, engine.state.is(varName, "true") ? "false" : "true");
+        engine.state.flipSwitch(varName);
     else
         engine.actions.doAction(action);
     setText();

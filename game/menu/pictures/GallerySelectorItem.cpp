@@ -1,7 +1,6 @@
 #include "game/menu/pictures/GallerySelectorItem.h"
 
 #include "game/core/Engine.h"
-#include "game/menu/pictures/ThumbArea.h"
 #include "runtime/graphics/Resize.h"
 
 namespace game {
@@ -51,14 +50,14 @@ void GallerySelectorItem::fillSceneThumbArray() {
 BitmapPtr GallerySelectorItem::thumbPicture(std::size_t scene) const {
     const Size largest{WIDEST_THUMB,
                        (grid.height - grid.vMargin * (grid.vCount + 1)) / grid.vCount};
-    const std::optional<Rect> area = thumbAreaOf(engine.data, scene);
+    const Rect area = rectOf(engine.data.imageSet(scene).child("thumbArea"));
     const PicturePtr picture = engine.assets.get("images")[scene].picture();
-    if (!picture || !area || !isPictureSize(area->size()) || !isPictureSize(largest)) {
+    if (!picture || !isPictureSize(area.size()) || !isPictureSize(largest)) {
         engine.diagnostics().trace("Gallery: no thumbnail for scene {}", scene);
         return nullptr;
     }
 
-    const BitmapPtr crop = resize::crop(*previewFor(*picture, area->size(), largest), *area);
+    const BitmapPtr crop = resize::crop(*previewFor(*picture, area.size(), largest), area);
     const Size size = resize::fittedSize(crop->size(), largest);
     return resize::fit(*crop, largest, sharpDensity(*crop, size));
 }

@@ -1,7 +1,6 @@
 #include "game/menu/pictures/SceneSelectorItem.h"
 
 #include "game/core/Engine.h"
-#include "game/menu/pictures/ThumbArea.h"
 #include "runtime/graphics/Resize.h"
 
 namespace game {
@@ -17,11 +16,12 @@ std::string SceneSelectorItem::readyThumbKey(std::size_t scene) const {
 }
 
 BitmapPtr SceneSelectorItem::cutThumb(const Picture& picture, std::size_t scene) const {
-    if (const std::optional<Rect> area = thumbAreaOf(engine.data, scene)) {
-        engine.diagnostics().trace("THERE IS A THUMB AREA!!!{}", area->width);
-        if (!isPictureSize(area->size()))
+    if (const Xml thumbArea = engine.data.imageSet(scene).child("thumbArea")) {
+        const Rect area = rectOf(thumbArea);
+        engine.diagnostics().trace("THERE IS A THUMB AREA!!!{}", area.width);
+        if (!isPictureSize(area.size()))
             return nullptr;
-        return resize::crop(*preview(picture, area->size()), *area, BLACK);
+        return resize::crop(*preview(picture, area.size()), area, BLACK);
     }
     return myData.flag("useFullImage") ? wholePicture(picture, scene) : centreHalf(picture, scene);
 }

@@ -1,6 +1,5 @@
-#include "tests/game/TestEngine.h"
-
 #include "runtime/base/Error.h"
+#include "tests/game/TestEngine.h"
 
 #include <cmath>
 
