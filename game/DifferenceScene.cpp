@@ -3,6 +3,7 @@
 #include "game/DifferenceEvent.h"
 #include "game/core/Engine.h"
 #include "runtime/display/Snapshot.h"
+#include "runtime/graphics/Density.h"
 
 #include <cmath>
 
@@ -15,7 +16,6 @@ namespace {
 constexpr double DEFAULT_GAP = 2;
 /// By `difficultyLevel`.
 constexpr std::array SECONDS_ALLOWED{150, 120, 90};
-constexpr double SNAPSHOT_DENSITY = 2;
 
 } // namespace
 
@@ -86,10 +86,10 @@ BitmapPtr DifferenceScene::getBitmapData(std::string_view snapshot) const {
         return nullptr;
     const DifferenceImage& image = snapshot == "currentOrg" ? *orgImage : *difImage;
     const Size size = image.bounds().size();
-    if (!Bitmap::canHold(size.width * SNAPSHOT_DENSITY, size.height * SNAPSHOT_DENSITY))
+    if (!Bitmap::canHold(size.width * DENSEST_FRAME, size.height * DENSEST_FRAME))
         return nullptr;
 
-    auto bitmap = Bitmap::create(size, SNAPSHOT_DENSITY, BLACK);
+    auto bitmap = Bitmap::create(size, DENSEST_FRAME, BLACK);
     drawInto(*bitmap, image);
     return bitmap;
 }

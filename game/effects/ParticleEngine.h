@@ -9,9 +9,6 @@ namespace game {
 /// they are stamped onto the one transparent bitmap that this view shows.
 class ParticleEngine : public runtime::BitmapView {
 public:
-    /// Of the dots, so that they stay sharp in the largest window. The bitmap's is the window's.
-    static constexpr double DENSITY = 2;
-
     struct Particle {
         runtime::Point position;
         runtime::Point previous; ///< The velocity is the difference between the two.

@@ -3,6 +3,7 @@
 #include "game/effects/ParticleEngine.h"
 #include "runtime/display/Snapshot.h"
 #include "runtime/display/Sprite.h"
+#include "runtime/graphics/Density.h"
 
 namespace game {
 namespace {
@@ -21,11 +22,11 @@ std::uint32_t shade(std::uint32_t from, std::uint32_t to, std::uint32_t step) {
 runtime::BitmapPtr dot(double diameter, runtime::Color color) {
     const runtime::Size size{diameter, diameter};
     if (diameter == 1)
-        return runtime::Bitmap::create(size, ParticleEngine::DENSITY, color);
+        return runtime::Bitmap::create(size, runtime::DENSEST_FRAME, color);
 
     const auto circle = std::make_shared<runtime::Sprite>();
     circle->graphics.drawCircle({diameter / 2, diameter / 2}, diameter / 2, color);
-    auto bitmap = runtime::Bitmap::create(size, ParticleEngine::DENSITY);
+    auto bitmap = runtime::Bitmap::create(size, runtime::DENSEST_FRAME);
     runtime::drawInto(*bitmap, *circle);
     return bitmap;
 }

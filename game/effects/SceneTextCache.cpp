@@ -3,6 +3,7 @@
 #include "runtime/display/Snapshot.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/TextField.h"
+#include "runtime/graphics/Density.h"
 
 #include <cmath>
 
@@ -14,8 +15,6 @@ namespace {
 
 constexpr Size FIELD_SIZE{700, 100};
 constexpr double PADDING = 5;
-/// Sharp in the largest window.
-constexpr double DENSITY = 2;
 
 } // namespace
 
@@ -41,8 +40,8 @@ const SceneTextCache::Rendering& SceneTextCache::get(const std::string& text,
     field->moveTo(rendering.margin);
 
     const Size size = Rect::of(textSize).grown(rendering.margin.x, rendering.margin.y).size();
-    if (Bitmap::canHold(size.width * DENSITY, size.height * DENSITY)) {
-        rendering.bitmap = Bitmap::create(size, DENSITY);
+    if (Bitmap::canHold(size.width * DENSEST_FRAME, size.height * DENSEST_FRAME)) {
+        rendering.bitmap = Bitmap::create(size, DENSEST_FRAME);
         drawInto(*rendering.bitmap, *holder);
     }
     return renderings.emplace(text, std::move(rendering)).first->second;

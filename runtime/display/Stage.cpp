@@ -4,6 +4,7 @@
 #include "runtime/display/Compositor.h"
 #include "runtime/display/DrawListBuilder.h"
 #include "runtime/display/Input.h"
+#include "runtime/graphics/Density.h"
 #include "runtime/loop/Scope.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "game/menu/pictures/PictureSizes.h"
 
+#include "runtime/graphics/Density.h"
+
 #include <algorithm>
 
 namespace game {
@@ -9,7 +11,6 @@ using namespace runtime;
 namespace {
 
 constexpr double LONGEST_SIDE = 4096;
-constexpr double DENSEST_DISPLAY = 2;
 
 } // namespace
 
@@ -21,12 +22,12 @@ bool isPictureSize(Size size) {
 double sharpDensity(const Bitmap& source, Size size) {
     const double available =
         std::max(source.pixelWidth() / size.width, source.pixelHeight() / size.height);
-    return std::clamp(available, 1.0, DENSEST_DISPLAY);
+    return std::clamp(available, 1.0, DENSEST_FRAME);
 }
 
 BitmapPtr previewFor(const Picture& picture, Size part, Size box) {
     const double scale = std::min(box.width / part.width, box.height / part.height);
-    return picture.preview(scale * DENSEST_DISPLAY);
+    return picture.preview(scale * DENSEST_FRAME);
 }
 
 } // namespace game
