@@ -30,6 +30,8 @@ public:
     void setCompleteState(bool shown) { completeState = shown; }
     /// Marks the copy with a red glow.
     void showFilter() { filters = {runtime::glow({0xFF0000})}; }
+    /// This game marks no copy while it is played.
+    void hiliteArea() {}
 
     bool isActive() const { return active; }
     bool isFound() const { return found; }

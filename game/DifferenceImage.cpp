@@ -89,6 +89,11 @@ void DifferenceImage::hideDifferences() {
         area->hide();
 }
 
+void DifferenceImage::updateHilites() {
+    for (const auto& area : areas)
+        area->hiliteArea();
+}
+
 void DifferenceImage::createMenuItems() {
     if (menuScreen) {
         menuScreen->dispose();

@@ -33,6 +33,7 @@ public:
     bool showHint(int level);
     void foundDifference(const DifferenceArea& hit, std::size_t index);
     void hideDifferences();
+    void updateHilites();
 
     void performAction(std::string_view /*text*/) override {}
 

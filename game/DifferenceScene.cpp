@@ -50,10 +50,8 @@ void DifferenceScene::prepareDifferences(std::span<const Xml> difAreas,
     chosenCount = chosen.size();
     const std::vector<PatchState> states = dealPatchStates(difAreas, chosen, correctSide, random);
 
-    orgImage->receiveDifferenceAreas(difAreas, patches);
-    difImage->receiveDifferenceAreas(difAreas, patches);
-    orgImage->receiveStates(states, &PatchState::shownOnFirst);
-    difImage->receiveStates(states, &PatchState::shownOnSecond);
+    receiveDifferenceAreas(difAreas, patches);
+    receiveStates(states);
     updateLayout();
     notice.emit(DifferenceEvent::SCENE_START);
 }
@@ -92,6 +90,19 @@ BitmapPtr DifferenceScene::getBitmapData(std::string_view snapshot) const {
     auto bitmap = Bitmap::create(size, DENSEST_FRAME, BLACK);
     drawInto(*bitmap, image);
     return bitmap;
+}
+
+void DifferenceScene::receiveDifferenceAreas(std::span<const Xml> difAreas,
+                                             std::span<const PicturePtr> patches) {
+    orgImage->receiveDifferenceAreas(difAreas, patches);
+    difImage->receiveDifferenceAreas(difAreas, patches);
+    updateLayout();
+}
+
+void DifferenceScene::receiveStates(std::span<const PatchState> states) {
+    orgImage->receiveStates(states, &PatchState::shownOnFirst);
+    difImage->receiveStates(states, &PatchState::shownOnSecond);
+    updateLayout();
 }
 
 void DifferenceScene::updateLayout() {

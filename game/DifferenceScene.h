@@ -44,6 +44,12 @@ public:
                             std::span<const runtime::PicturePtr> patches,
                             std::string_view correctSide = "");
 
+    /// The steps of `prepareDifferences` that follow its choice. Each lays the pair out again.
+    void receiveDifferenceAreas(std::span<const runtime::Xml> difAreas,
+                                std::span<const runtime::PicturePtr> patches);
+    void receiveStates(std::span<const PatchState> states);
+    void updateLayout();
+
     /// Each picture with its patches and its menu, in the scene's coordinates.
     runtime::Rect getOrgRect() const { return orgImage->bounds(); }
     runtime::Rect getDifRect() const { return difImage->bounds(); }
@@ -60,7 +66,6 @@ public:
     runtime::BitmapPtr getBitmapData(std::string_view snapshot) const override;
 
 private:
-    void updateLayout();
     void layOutTopBottom(runtime::Size area, const runtime::Xml& menu);
     void layOutLeftRight(runtime::Size area, const runtime::Xml& menu, double pictureHeight);
     void countdownTick();

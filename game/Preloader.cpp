@@ -71,9 +71,8 @@ void Preloader::start() {
 
     Scope& scope = engine.scope;
     loadingCheck = scope.everyFrame([this] { checkFrameHandler(); });
-    fullScreenChange = scope.listen(stage()->fullScreenChanged, [this](bool on) {
-        engine.state.setSwitch("fullScreenMode", on);
-    });
+    fullScreenChange =
+        scope.listen(stage()->fullScreenChanged, [this](bool on) { toggleFullScreen(on); });
     stageResize = scope.listen(stage()->resized, [this] { sizeGame(); });
     sizeGame();
     drawMenu();
@@ -140,6 +139,10 @@ void Preloader::sizeGame() {
     y = room.height - native.height * scale;
     state.set("debug", y);
     state.set("titleY", (TITLE_MARGIN - y) / scale);
+}
+
+void Preloader::toggleFullScreen(bool on) {
+    engine.state.setSwitch("fullScreenMode", on);
 }
 
 void Preloader::checkFrameHandler() {

@@ -35,6 +35,7 @@ private:
     void startTracking();
     void drawMenu();
     void sizeGame();
+    void toggleFullScreen(bool on);
     void checkFrameHandler();
     void gameIsLoaded();
     bool skipRuleHolds() const;

@@ -22,6 +22,9 @@ public:
 
     void doAction(const ExternalAction& action) override { shellActions.perform(action); }
     std::optional<std::string> resolveUpdatePath(std::string_view path) override;
+    void submitScore(double score, std::string_view board = ShellActions::DEFAULT_BOARD) const {
+        shellActions.submitScore(score, board);
+    }
 
 private:
     void listenToShell();

@@ -40,6 +40,10 @@ void ShellActions::perform(const ExternalAction& action) const {
         row->second(action);
 }
 
+void ShellActions::submitScore(double score, std::string_view board) const {
+    api.submitScore(board, score, "");
+}
+
 ShellActions::Table ShellActions::makeTable() {
     using In = const ExternalAction&;
     return {
@@ -54,8 +58,7 @@ ShellActions::Table ShellActions::makeTable() {
 
         {"naturalWin", [this](In) { naturalWin(); }},
         {"awardAchievement", [this](In in) { api.grantAchievement(in.argument.toText()); }},
-        {"autoSubmitScore",
-         [this](In) { api.submitScore("na", engine.state.number("score"), ""); }},
+        {"autoSubmitScore", [this](In) { submitScore(engine.state.number("score")); }},
         {"submitLeaderboardScore", [this](In in) { submitLeaderboardScore(in.argument.toText()); }},
         {"showLeaderboard", [this](In in) { api.displayScoreboard(in.argument.toText()); }},
 
@@ -86,7 +89,7 @@ void ShellActions::naturalWin() {
 }
 
 void ShellActions::submitLeaderboardScore(const std::string& board) {
-    api.submitScore(board, engine.state.get("score").toInt(), "");
+    submitScore(engine.state.get("score").toInt(), board);
     api.displayScoreboard(board);
 }
 

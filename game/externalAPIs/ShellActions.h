@@ -11,11 +11,14 @@ class QNGameAPI;
 /// What each external action means to the app shell. A name that it does not know means nothing.
 class ShellActions {
 public:
+    static constexpr std::string_view DEFAULT_BOARD = "na";
+
     ShellActions(Engine& engine, QNGameAPI& api, std::string gameID);
     ShellActions(const ShellActions&) = delete;
     ShellActions& operator=(const ShellActions&) = delete;
 
     void perform(const ExternalAction& action) const;
+    void submitScore(double score, std::string_view board = DEFAULT_BOARD) const;
 
 private:
     using Table = runtime::TextMap<std::function<void(const ExternalAction&)>>;

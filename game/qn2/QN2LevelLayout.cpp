@@ -159,9 +159,13 @@ void QN2LevelLayout::startClock() {
     clock = engine.scope.every(1000, [this, ticks = 0]() mutable {
         if (++ticks == MAX_TICKS)
             clock.cancel();
-        engine.state.add("survivalTimeLeft", -1);
-        formatTime();
+        secondPassed();
     });
+}
+
+void QN2LevelLayout::secondPassed() {
+    engine.state.add("survivalTimeLeft", -1);
+    formatTime();
 }
 
 void QN2LevelLayout::formatTime() {

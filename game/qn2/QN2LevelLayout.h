@@ -32,6 +32,7 @@ private:
     void splitSceneArea();
     void fadeOverlay(double to, std::function<void()> then);
     void startClock();
+    void secondPassed();
     void formatTime();
     /// Changes the time left and says so at the pointer.
     void addTime(int seconds);
