@@ -46,6 +46,8 @@ void showOnHover(DisplayObject& object, Sprite& group) {
             shown->visible = visible;
     };
     object.visible = false;
+    // It appears under a finger between press and release, which must meet the same object.
+    object.mouseEnabled = false;
     group.pointerOver.connect(std::bind_front(setVisible, true)).detach();
     group.pointerOut.connect(std::bind_front(setVisible, false)).detach();
     group.removedFromStage.connect(std::bind_front(setVisible, false)).detach();
