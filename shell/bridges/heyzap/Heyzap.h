@@ -23,10 +23,13 @@ public:
     void enableAds() const { call("enableAds"); }
     void showInterstitial(std::string_view tag) const { call("showInterstitial", {tag}); }
 
-    void showLeaderboard(std::string_view levelId) const { call("showLeaderboard", {levelId}); }
+    // These two throw if the package fails.
+    void showLeaderboard(std::string_view levelId) const {
+        callOrThrow("showLeaderboard", {levelId});
+    }
     void submitScore(std::int32_t score, std::string_view displayText,
                      std::string_view levelId) const {
-        call("submitScore", {score, displayText, levelId});
+        callOrThrow("submitScore", {score, displayText, levelId});
     }
 };
 
