@@ -132,6 +132,16 @@ TEST_F(HouseAd, IsNeverShownIfItCouldTrapThePlayer) {
     }
 }
 
+TEST_F(HouseAd, AWebViewThatIsUpWhenItArrivesDoesNotCountAsCoveringItsButtons) {
+    const SpritePtr page = stage.overlay().add<Sprite>();
+    page->graphics.drawRect(Rect::of(stage.size()), WHITE);
+    playWith(bundleOf(documentOf(menu("root", button("closeAd")))));
+    EXPECT_EQ(colorAt({5, 5}), 0xFFFFFFu);
+
+    page->removeFromParent();
+    EXPECT_FALSE(passesItsTurn());
+}
+
 TEST_F(HouseAd, ItemsDrawAsTheyAreDescribedAndButtonsAnswerThePointer) {
     start();
     AssetLibrary assets(shellServices().env, shellServices().fileStorage);

@@ -45,11 +45,16 @@ void HouseXMLAd::registerActions(const AppContext& context) {
 }
 
 void HouseXMLAd::onBundleReady() {
+    // The screens are tried out on top of the stage, clear of any web view that happens to be up.
+    // No frame is drawn before all is as it was.
+    env.stage.addChild(displayLayer);
+    env.stage.overlay().visible = false;
     try {
         layOut();
     } catch (const Error& fault) {
         giveUp(fault.what());
     }
+    env.stage.overlay().visible = true;
     displayLayer->removeFromParent();
 }
 
@@ -70,8 +75,6 @@ void HouseXMLAd::layOut() {
                                                  document);
     fitInterstitial(*menus, design, env.stage.size());
 
-    // It is taken off again before the next frame is drawn.
-    env.stage.addChild(displayLayer);
     if (const std::optional<std::string> trap = findTrap(*menus))
         throw Error(fmt::format("its screen \"{}\" has no way out", *trap));
 }
