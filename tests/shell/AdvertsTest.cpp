@@ -99,6 +99,16 @@ TEST_F(AdBox, FallsBackOnTheInstalledFeedUnlessTheReplyIsMalformed) {
     }
 }
 
+TEST_F(AdBox, EachInstalledFeedIsFoundByItsStore) {
+    for (const char* store : {"amazon", "appworld", "nook"}) {
+        shell.reset();
+        play({{"ctx", store}, {"loc", "true"}});
+        showAd();
+        EXPECT_NE(colorAt({250, 175}), GAME) << store;
+    }
+    EXPECT_TRUE(server->requests(SELECTOR).empty());
+}
+
 TEST_F(AdBox, AFeedCannotNameAFileOutsideTheApp) {
     const TemporaryDirectory elsewhere;
     const auto secret = elsewhere.write("secret.png", pngOf({300, 250}, {RED}));
