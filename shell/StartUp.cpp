@@ -2,8 +2,11 @@
 
 #include "shell/qngamewrapper/MultiAppController.h"
 #include "shell/qngamewrapper/SingleAppController.h"
+#include "shell/qngamewrapper/adservices/AdBudizAd.h"
+#include "shell/qngamewrapper/adservices/ChartBoostAd.h"
+#include "shell/qngamewrapper/adservices/HeyzapAd.h"
 #include "shell/qngamewrapper/adservices/HouseXMLAd.h"
-#include "shell/qngamewrapper/adservices/NetworkProviders.h"
+#include "shell/qngamewrapper/adservices/TapForTapAd.h"
 #include "shell/qngamewrapper/gameservices/GameServiceChoice.h"
 #include "shell/qngamewrapper/gameservices/GrambleService.h"
 

@@ -1,4 +1,7 @@
-#include "shell/qngamewrapper/adservices/NetworkProviders.h"
+#include "shell/bridges/adbuddiz/AdBuddiz.h"
+#include "shell/bridges/chartboost/ChartBoost.h"
+#include "shell/bridges/heyzap/Heyzap.h"
+#include "shell/bridges/tapfortap/TapForTap.h"
 #include "tests/shell/ShellApp.h"
 #include "tests/support/Colors.h"
 #include "tests/support/Samples.h"

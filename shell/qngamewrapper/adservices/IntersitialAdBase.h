@@ -6,7 +6,8 @@ namespace shell {
 
 class IntersitialAdManager;
 
-/// One source of interstitials, for the mediation to pick. The name keeps its spelling.
+/// One source of interstitials, for the mediation to pick. One whose network's client is missing
+/// from the device still takes its turns, and shows nothing. The name keeps its spelling.
 class IntersitialAdBase {
 public:
     IntersitialAdBase(const IntersitialAdBase&) = delete;
