@@ -32,8 +32,10 @@ public:
     virtual void closeMoreGames();
     bool showingMoreGames() const { return moreGamesShim != nullptr; }
 
-    /// Goes on as the app of another store, named as in the setting "ctx", and tells the game.
-    void setContext(std::string_view name);
+    // Each goes on as the app of another store, and tells the game.
+    void setNookContext() { setContext("nook"); }
+    void setAmazonContext() { setContext("amazon"); }
+    void setDesktopContext() { setContext("desktop"); }
 
     /// Null unless the store's context is one for testing.
     const TestHarness* testHarness() const { return harness.get(); }
@@ -59,6 +61,7 @@ private:
     void activateGame();
     void onMainKeyDown(runtime::KeyEvent& event);
     void simulateBackButton();
+    void setContext(std::string_view name);
 
     runtime::SpritePtr resumeOverlaySprite;
     runtime::SpritePtr moreGamesShim;

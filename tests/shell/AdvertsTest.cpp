@@ -324,7 +324,7 @@ TEST_F(Mediation, TheRatingPromptTakesTheTurnThatMeetsItsConditions) {
         call("showAdvertisement", {location});
     EXPECT_EQ(takeShown(), (Lines{"a:tapfortap", "c:tapfortap"}));
 
-    controller().setContext("nook");
+    controller().setNookContext();
     call("showAdvertisement");
     EXPECT_EQ(takeShown(), Lines{});
     EXPECT_EQ(events, 3);

@@ -83,7 +83,7 @@ TEST(Controller, TheBackKeyGoesToTheViewThenTheGameThenTheSystem) {
 TEST(Controller, AChangeOfStoreIsToldToTheGame) {
     ShellApp app;
     app.play();
-    app.controller().setContext("nook");
+    app.controller().setNookContext();
     EXPECT_EQ(app.apiClass->get("platform"), "nook");
     EXPECT_EQ(app.takeGameEvents(), Lines{"qnSetPlatform"});
 }

@@ -111,14 +111,18 @@ void Picker::showPageNumber(const std::string& number) {
         std::dynamic_pointer_cast<Sprite>(comboPickerLoader->clip()->childNamed("page_" + number));
     if (!page)
         return;
-    inGameAd.reset();
-    hideNews();
-    showingReview = false;
+    clearItems();
     if (currentPage)
         currentPage->visible = false;
     currentPage = page;
     page->visible = true;
     parseChildren(*page);
+}
+
+void Picker::clearItems() {
+    inGameAd.reset();
+    hideNews();
+    showingReview = false;
 }
 
 void Picker::showNextAd() {

@@ -43,6 +43,8 @@ private:
     void placeContent(const runtime::DisplayObject& child, const ChildName& name);
     void onShowAd(runtime::Point position, const std::string& type);
     void onShowWebView(const runtime::Rect& viewport, const std::string& address);
+    /// Ends the ad box and the news of the current page.
+    void clearItems();
 
     ShellServices& services;
     Environment& env;
