@@ -1,4 +1,6 @@
 #include "runtime/base/Error.h"
+#include "shell/bridges/wrappertools/Adler.h"
+#include "shell/bridges/wrappertools/CRC32.h"
 #include "shell/bridges/wrappertools/DeviceIdentity.h"
 #include "tests/shell/ShellApp.h"
 
@@ -35,6 +37,18 @@ TEST(Bridges, AMissingExtensionAndAFailingCallEachHaveTheirAnswer) {
                   answers);
         EXPECT_EQ(bridges.wrapperTools.getMouseX(), -1);
     }
+}
+
+TEST(DeviceTools, AChecksumCoversPiecesOrAStretch) {
+    using namespace std::literals;
+    shell::CRC32 crc;
+    for (const std::string_view piece : {"a"sv, {}, "bc"sv})
+        crc.writeString(piece);
+    EXPECT_EQ(crc.getValue(), 0x352441C2u);
+
+    EXPECT_EQ(shell::Adler::checkSum("-abc-"sv, 1, 3), 0x024D0127u);
+    EXPECT_EQ(shell::Adler::checkSum("-abc"sv, 1, 9), 0x024D0127u);
+    EXPECT_EQ(shell::Adler::checkSum("abc"sv, 9), 1u);
 }
 
 TEST(DeviceTools, TheDeviceIdIsAHashOfTheBestIdentityThereIs) {

@@ -2,9 +2,10 @@
 
 #include "runtime/base/Conversions.h"
 #include "runtime/base/Text.h"
+#include "shell/bridges/wrappertools/Adler.h"
+#include "shell/bridges/wrappertools/CRC32.h"
 
 #include <fmt/core.h>
-#include <zlib.h>
 
 namespace shell {
 
@@ -26,9 +27,9 @@ std::string generateId(Random& random) {
 } // namespace
 
 std::string hash(std::string_view text) {
-    const auto* bytes = reinterpret_cast<const Bytef*>(text.data());
-    return fmt::format("{:08X}-{:08X}", crc32_z(0, bytes, text.size()),
-                       adler32_z(1, bytes, text.size()));
+    CRC32 crc;
+    crc.writeString(text);
+    return fmt::format("{:08X}-{:08X}", crc.getValue(), Adler::stringChecksum(text));
 }
 
 std::string getUniqueID(const System& system, Files& files, Random& random) {
