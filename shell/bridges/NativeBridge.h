@@ -33,6 +33,12 @@ protected:
         return text ? runtime::Value(*text) : nullptr;
     }
 
+    /// A text that reads as a number is none.
+    static bool isNumber(const runtime::Value& answer) {
+        using enum runtime::Value::Kind;
+        return answer.kind() == Number || answer.kind() == Integer;
+    }
+
     /// No answer is false.
     bool askFlag(std::string_view function, const runtime::List& arguments = {}) const {
         return call(function, arguments).value_or(false).toFlag();

@@ -13,8 +13,7 @@ std::optional<TinyPartnersOffer> TinyPartnersManager::getOffer() const {
     const Value id = call("getOffer").value_or(nullptr);
     if (id.isUnset())
         return std::nullopt;
-    const bool isNumber = id.kind() == Value::Kind::Integer || id.kind() == Value::Kind::Number;
-    return TinyPartnersOffer(isNumber && id.toInt() == id.toNumber() ? id.toInt() : 0, context);
+    return TinyPartnersOffer(isNumber(id) && id.toInt() == id.toNumber() ? id.toInt() : 0, context);
 }
 
 } // namespace shell

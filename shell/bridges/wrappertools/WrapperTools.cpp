@@ -154,9 +154,7 @@ std::optional<Value> WrapperTools::tracedCall(std::string_view function,
 
 double WrapperTools::askPosition(std::string_view function) const {
     const Value reply = call(function).value_or(-1);
-    const bool isNumber =
-        reply.kind() == Value::Kind::Number || reply.kind() == Value::Kind::Integer;
-    return isNumber ? reply.toNumber() : 0;
+    return isNumber(reply) ? reply.toNumber() : 0;
 }
 
 void WrapperTools::onStatus(const StatusEvent& event) const {
