@@ -1,6 +1,7 @@
 #include "shell/qngamewrapper/GameAdverts.h"
 
 #include "shell/qngamewrapper/AppController.h"
+#include "shell/qngamewrapper/ModulePlacement.h"
 #include "shell/qngamewrapper/ShellServices.h"
 
 namespace shell {

@@ -1,5 +1,7 @@
 #include "shell/qngamewrapper/ModulePlacement.h"
 
+#include <cmath>
+
 namespace shell {
 
 using namespace runtime;
@@ -27,6 +29,10 @@ bool centreModule(DisplayObject& module, Anchor anchor, Environment& env, AppCon
     context.yOffset = toInt(module.y);
     env.console.textDebug("Y offset to center content:" + toText(module.y));
     return true;
+}
+
+Point rounded(Point point) {
+    return {std::floor(point.x + 0.5), std::floor(point.y + 0.5)};
 }
 
 } // namespace shell

@@ -13,4 +13,7 @@ enum class Anchor { Middle, Bottom };
 bool centreModule(runtime::DisplayObject& module, Anchor anchor, Environment& env,
                   AppContext& context);
 
+/// To the nearest whole pixel, halves upward: for a view that is laid over a module.
+runtime::Point rounded(runtime::Point point);
+
 } // namespace shell

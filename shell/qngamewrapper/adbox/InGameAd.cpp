@@ -2,8 +2,6 @@
 
 #include "shell/bridges/cpmstar/CPMStarAdView.h"
 
-#include <cmath>
-
 namespace shell {
 
 using namespace runtime;
@@ -65,10 +63,6 @@ void InGameAd::showAd() {
 void InGameAd::showNextAd() {
     if (adRotator)
         adRotator->nextAdvert();
-}
-
-Point rounded(Point point) {
-    return {std::floor(point.x + 0.5), std::floor(point.y + 0.5)};
 }
 
 } // namespace shell

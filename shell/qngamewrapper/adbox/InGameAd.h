@@ -36,7 +36,4 @@ private:
     bool wanted = false; ///< On the stage.
 };
 
-/// To the nearest whole pixel, halves upward.
-runtime::Point rounded(runtime::Point point);
-
 } // namespace shell
