@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(Picking, TwoGamesRunInTurnEachFreshAndEachIsReported) {
-    installCopy("vellumere.so", VELLUMERE_APP_DIR "/vellumere.so");
+    useShippedGame();
     installPicker(button(0, "loadgame_scripted_ignored") + button(1, "loadgame_vellumere"));
     open();
     takeStatistics();

@@ -29,6 +29,11 @@ ShellApp::ShellApp(const Application::Options& options)
     });
 }
 
+void ShellApp::useShippedGame() {
+    installCopy(SHIPPED_GAME_FILE, std::filesystem::path(VELLUMERE_APP_DIR) / SHIPPED_GAME_FILE);
+    services.settings.set("gameModule", std::string(SHIPPED_GAME_FILE));
+}
+
 void ShellApp::start(const Settings& settings, std::string_view renderMode) {
     std::string texts;
     for (const auto& [key, value] : settings)

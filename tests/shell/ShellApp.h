@@ -12,8 +12,8 @@ using Lines = std::vector<std::string>;
 
 /// The real shell in a headless app, hosting the scripted game of programs/. Fake the extensions,
 /// change the installed files and set the build settings first; then `start` or `play`.
-/// Every line of the debug console is a trace line, and so is every line of the log, after "[log]
-/// ".
+/// Every line of the debug console is a trace line, and so is every line of the log, tagged
+/// "[log]".
 class ShellApp : public InstalledFiles, public TestApp {
 public:
     /// Descriptor settings, by key.
@@ -21,12 +21,15 @@ public:
 
     static constexpr std::string_view APPLICATION_ID = "org.example.app";
     static constexpr std::string_view GAME_FILE = "scripted.so";
+    static constexpr std::string_view SHIPPED_GAME_FILE = "vellumere.so";
     /// What the scripted game fills its screen with.
     static constexpr std::uint32_t GAME_COLOR = 0x00FF00;
 
     /// Two apps with the same storage directory are two runs on one device.
     explicit ShellApp(const runtime::Application::Options& options = defaultOptions());
 
+    /// Installs the real game, and makes it the app's in place of the scripted one.
+    void useShippedGame();
     /// Runs the start-up and nothing more.
     void start(const Settings& settings = {}, std::string_view renderMode = "cpu");
     /// Starts without the splash, lets everything load, and forgets the game's events so far.
