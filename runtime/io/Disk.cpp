@@ -1,11 +1,15 @@
 #include "runtime/io/Disk.h"
 
+#include "runtime/base/Conversions.h"
 #include "runtime/base/Error.h"
 #include "runtime/io/OpenFile.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 namespace runtime {
 namespace {
@@ -17,12 +21,30 @@ void check(const std::error_code& failure, const fs::path& path) {
         throw Error(path.string() + ": " + failure.message());
 }
 
+/// Two copies of the app may be saving at once, so each has a draft of its own.
+fs::path draftOf(const fs::path& file, pid_t writer) {
+    return fmt::format("{}+{}.draft", file.string(), writer);
+}
+
+/// A process that was killed while it saved has left its draft behind.
+void removeAbandonedDrafts(const fs::path& file) {
+    std::error_code unreadable;
+    for (fs::directory_iterator entry(file.parent_path(), unreadable), end; entry != end;
+         entry.increment(unreadable)) {
+        const std::string name = entry->path().stem();
+        const pid_t writer = toInt(toNumber(name.substr(name.rfind('+') + 1)));
+        if (writer > 0 && entry->path() == draftOf(file, writer) && ::kill(writer, 0) != 0 &&
+            errno == ESRCH)
+            ::unlink(entry->path().c_str());
+    }
+}
+
 } // namespace
 
 void Disk::replace(const fs::path& file, std::string_view content) {
-    // Two copies of the app may be saving at once, so each has a draft of its own.
-    const fs::path draft = fmt::format("{}+{}.draft", file.string(), ::getpid());
+    const fs::path draft = draftOf(file, ::getpid());
     makeDirectories(file.parent_path());
+    removeAbandonedDrafts(file);
     try {
         write(draft, content);
         sync(draft);
