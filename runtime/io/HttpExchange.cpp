@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -71,6 +72,10 @@ void HttpExchange::restrict() {
 }
 
 void HttpExchange::advance() {
+    if (std::exchange(roundsSeen, connections->rounds) != connections->rounds)
+        return;
+    roundsSeen = ++connections->rounds;
+
     CURLM* multi = connections->multi.get();
     int remaining = 0;
     curl.multiPerform(multi, &remaining);

@@ -22,6 +22,7 @@ private:
     CurlLibrary curl;
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi;
     int exchanges = 0;
+    unsigned rounds = 0; ///< How often all the exchanges have been advanced.
 };
 
 /// One request on the wire, from its construction to its destruction.
@@ -34,7 +35,8 @@ public:
     HttpExchange& operator=(const HttpExchange&) = delete;
     ~HttpExchange();
 
-    /// Does what can be done without waiting, for all requests.
+    /// Does what can be done without waiting, for all requests; unless another of them has had that
+    /// done since this one last asked, so that a turn of the loop does it once, however many wait.
     void advance();
 
     /// Of a reply that is a success so far.
@@ -54,6 +56,7 @@ private:
     std::shared_ptr<HttpConnections> connections;
     const CurlLibrary& curl;
     std::size_t sizeLimit;
+    unsigned roundsSeen = connections->rounds;
     std::string received;
     std::array<char, CURL_ERROR_SIZE> complaint{};
     std::optional<CURLcode> result;
