@@ -9,6 +9,9 @@ using namespace runtime;
 
 namespace {
 
+/// Dozens of requests may be under way at once, and each keeps all that it has been sent.
+constexpr std::size_t REPLY_LIMIT = 1 << 20;
+
 bool isError(const Value& reply, JsonService::ErrorRule rule) {
     const Value error = reply["error"];
     return rule == JsonService::ErrorRule::ErrorPresent ? error.kind() != Value::Kind::Undefined
@@ -37,7 +40,7 @@ void JsonService::request(std::string_view name, const Query& parameters, OnRepl
         tell(onError, Object::create({{"error", reason}}));
     };
     const std::string address = fmt::format("{}/api/{}?{}", base, name, encodeQuery(parameters));
-    http.get(scope, address, std::move(events)).detach();
+    http.get(scope, address, std::move(events), REPLY_LIMIT).detach();
 }
 
 JsonService::OnReply JsonService::replyTo(Callback callback) {
