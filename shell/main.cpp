@@ -1,3 +1,4 @@
+#include "runtime/base/Error.h"
 #include "runtime/platform/Application.h"
 #include "runtime/platform/sdl/SdlPlatform.h"
 #include "shell/QNGameWrapper.h"
@@ -32,10 +33,15 @@ fs::path findDescriptor(const fs::path& name, const fs::path& appDirectory) {
 }
 
 /// A build may do without an icon.
-void showIcon(Services& services) {
+void showIcon(Services& services, const Diagnostics& diagnostics) {
     constexpr std::string_view ICON = "icon.png";
-    if (services.files.exists(ICON))
+    if (!services.files.exists(ICON))
+        return;
+    try {
         services.stage.window().setIcon(*Picture::fromBytes(services.files.read(ICON))->bitmap());
+    } catch (const Error& failure) {
+        diagnostics.error("vellumere: {} cannot be shown: {}", ICON, failure.what());
+    }
 }
 
 void play(Application::Options options, Diagnostics& diagnostics) {
@@ -57,7 +63,9 @@ void play(Application::Options options, Diagnostics& diagnostics) {
     SdlPlatform platform;
     Application application(platform, diagnostics, options);
     const shell::QNGameWrapper shell(application.scope(), application.services(), descriptor);
-    application.scope().after(ICON_DELAY, [&] { showIcon(application.services()); }).detach();
+    application.scope()
+        .after(ICON_DELAY, [&] { showIcon(application.services(), diagnostics); })
+        .detach();
     application.run();
 }
 
