@@ -4,8 +4,8 @@ namespace test {
 
 namespace fs = std::filesystem;
 
-InstalledFiles::InstalledFiles() {
-    for (const fs::path& original : fs::directory_iterator(VELLUMERE_APP_DIR)) {
+InstalledFiles::InstalledFiles(const fs::path& originals) {
+    for (const fs::path& original : fs::directory_iterator(originals)) {
         const fs::path name = original.filename();
         if (name == "fonts")
             fs::create_directory_symlink(original, appDirectory() / name);

@@ -7,7 +7,7 @@ namespace test {
 /// A copy of the build's installed files, without the code, that a test may change.
 class InstalledFiles {
 public:
-    InstalledFiles();
+    explicit InstalledFiles(const std::filesystem::path& originals = VELLUMERE_APP_DIR);
 
     const std::filesystem::path& appDirectory() const { return directory.path(); }
 

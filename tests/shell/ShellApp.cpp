@@ -18,7 +18,7 @@ Application::Options installedIn(const std::filesystem::path& directory,
 } // namespace
 
 ShellApp::ShellApp(const Application::Options& options)
-    : TestApp(installedIn(appDirectory(), options)),
+    : InstalledFiles(options.appDirectory), TestApp(installedIn(appDirectory(), options)),
       game(FakeExtension::install(services.extensions, "test.game", "")) {
     installCopy(GAME_FILE, VELLUMERE_BINARY_DIR "/tests/shell/scripted.so");
     services.settings.set("gameModule", std::string(GAME_FILE));

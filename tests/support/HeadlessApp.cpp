@@ -68,7 +68,7 @@ bool HeadlessApp::waitFor(const std::function<bool()>& condition, Milliseconds l
     while (!condition()) {
         if (app.windows().isExiting())
             return false;
-        if (services.http.isBusy()) {
+        if (isWaitingForServer()) {
             if (!patience.wait())
                 return false;
             app.loop().turn();
@@ -85,7 +85,7 @@ void HeadlessApp::settle() {
     const Patience patience;
     do
         app.loop().turn();
-    while ((services.http.isBusy() || app.loop().nextDue() <= scope.now()) && patience.wait());
+    while ((isWaitingForServer() || app.loop().nextDue() <= scope.now()) && patience.wait());
 }
 
 void HeadlessApp::send(const WindowEvent& event) {

@@ -28,6 +28,9 @@ public:
     runtime::Stage& stage = app.stage();
     runtime::Services& services = app.services();
 
+    /// Without this, `waitFor` and `settle` let time pass however slow a server is.
+    bool waitsForServers = true;
+
     void advance(runtime::Milliseconds time);
     /// Runs up to and including the next frame tick, that many times.
     void frames(int count = 1);
@@ -61,6 +64,7 @@ public:
     bool takeError(std::string_view text);
 
 private:
+    bool isWaitingForServer() const { return waitsForServers && services.http.isBusy(); }
     void point(runtime::windowEvent::Pointer::Action action, runtime::Point at, bool touch = false);
 };
 

@@ -45,6 +45,7 @@ struct LoopbackServer::Running {
     std::condition_variable closed;
     bool closing = false;
     std::map<std::string, std::function<Reply(const Request&)>> handlers;
+    Reply otherwise{.status = 404};
     std::vector<Request> requests;
 };
 
@@ -58,9 +59,11 @@ void LoopbackServer::Running::answer(const httplib::Request& incoming,
     std::unique_lock lock(mutex);
     requests.push_back(request);
     const auto handler = handlers[request.path];
+    Reply reply = otherwise;
     lock.unlock();
 
-    const Reply reply = handler ? handler(request) : Reply{.status = 404};
+    if (handler)
+        reply = handler(request);
     response.status = reply.status;
     if (!reply.location.empty())
         response.set_header("Location", reply.location);
@@ -130,6 +133,11 @@ std::string LoopbackServer::address(std::string_view path) const {
 
 void LoopbackServer::serve(const std::string& path, Reply reply) {
     handle(path, [reply = std::move(reply)](const Request&) { return reply; });
+}
+
+void LoopbackServer::serveTheRest(Reply reply) {
+    const std::scoped_lock lock(running->mutex);
+    running->otherwise = std::move(reply);
 }
 
 void LoopbackServer::handle(const std::string& path, std::function<Reply(const Request&)> handler) {

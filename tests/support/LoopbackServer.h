@@ -48,6 +48,8 @@ public:
 
     /// For GET and POST, in place of whatever was served at that path.
     void serve(const std::string& path, Reply reply);
+    /// For every path that has no reply of its own.
+    void serveTheRest(Reply reply);
     /// The handler runs on one of the server's threads.
     void handle(const std::string& path, std::function<Reply(const Request&)> handler);
 

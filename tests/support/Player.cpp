@@ -1,5 +1,7 @@
 #include "tests/support/Player.h"
 
+#include "tests/support/Walk.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -32,15 +34,6 @@ public:
 private:
     HeadlessWindow& window;
 };
-
-/// Visits what is not hidden, from the bottom up; the visitor says whether to look inside.
-void walk(const DisplayObject& object, const std::function<bool(const DisplayObject&)>& visit) {
-    if (!object.visible || !visit(object))
-        return;
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object))
-        for (const DisplayObjectPtr& child : sprite->children())
-            walk(*child, visit);
-}
 
 bool takesPointer(const DisplayObject& object) {
     for (const Sprite* above = object.parent(); above; above = above->parent())
