@@ -44,6 +44,7 @@ std::unique_ptr<AppController> StartUp::run(const Xml& descriptor) {
     partners.startKochava();
     announceRenderMode();
     partners.startOffers();
+    announceAdBoxNetwork();
     startAppebee();
     services.rewards.start();
     readConfigVariables();
@@ -90,6 +91,11 @@ void StartUp::identifyDevice() {
 
 void StartUp::announceRenderMode() {
     console.textDebug("Render Mode:" + env.renderMode);
+}
+
+void StartUp::announceAdBoxNetwork() {
+    if (settings.isTrue("cpm"))
+        console.textDebug("Cpmstar is active");
 }
 
 void StartUp::startAppebee() {

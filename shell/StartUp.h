@@ -18,6 +18,7 @@ private:
     void readSettings(const runtime::Xml& descriptor);
     void identifyDevice();
     void announceRenderMode();
+    void announceAdBoxNetwork();
     void startAppebee();
     void readConfigVariables();
     void noteDeviceOrientation();

@@ -147,6 +147,7 @@ KochavaCreated:track
 Render Mode:cpu
 > TinyPartnersExtension.init()
 Partner offers started
+Cpmstar is active
 > AppebeeExtension.setLogging(true)
 Appebee system activated
 Try init pocketchange
