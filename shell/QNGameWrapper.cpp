@@ -12,6 +12,7 @@ QNGameWrapper::QNGameWrapper(Scope& scope, Services& app, const Xml& descriptor)
 
 QNGameWrapper::~QNGameWrapper() {
     controller->gameWrapper.shutdownGame();
+    shellServices.partners.onAppQuit();
     root->removeFromParent();
 }
 

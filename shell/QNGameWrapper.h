@@ -6,13 +6,14 @@
 namespace shell {
 
 /// The app's entry object. Making one starts the app; it then owns the shell's services and the
-/// app's controller, and must go before the runtime's application does.
+/// app's controller, and must go after the loop's last turn and before the runtime's application
+/// does.
 class QNGameWrapper {
 public:
     QNGameWrapper(runtime::Scope& scope, runtime::Services& app, const runtime::Xml& descriptor);
     QNGameWrapper(const QNGameWrapper&) = delete;
     QNGameWrapper& operator=(const QNGameWrapper&) = delete;
-    /// Shuts down a game that is still running.
+    /// Ends what is still running, as it is when the window is closed: the game, then analytics.
     ~QNGameWrapper();
 
     ShellServices& services() { return shellServices; }

@@ -39,6 +39,7 @@ public:
     /// Counts a request for an interstitial as an event for the rating prompt. True if that brings
     /// up the prompt, which then takes the advert's turn.
     bool offerTurnToRatingPrompt();
+    /// Only the first call counts.
     void onAppQuit();
 
 private:

@@ -61,13 +61,20 @@ TEST(Partners, ABannerThatFailsIsToldToTheConsole) {
     EXPECT_TRUE(app.traced("Admob failed to load"));
 }
 
-TEST(Partners, AnalyticsEndWhenTheAppQuitsAndTheirKeyIsNeverWritten) {
-    ShellApp app;
-    const auto flurry = app.fake<shell::Flurry>();
-    app.play({{"flr", "KEY9"}});
-    app.send("qnRequestQuitGame");
-    EXPECT_THAT(flurry->takeCalls(), ElementsAre(R"(startSession("KEY9"))", "endSession()"));
-    EXPECT_FALSE(app.traced("KEY9"));
+TEST(Partners, AnalyticsEndOnceHoweverTheAppEndsAndTheirKeyIsNeverWritten) {
+    for (const bool windowClosed : {false, true}) {
+        ShellApp app;
+        const auto flurry = app.fake<shell::Flurry>();
+        app.play({{"flr", "KEY9"}});
+        EXPECT_THAT(flurry->takeCalls(), ElementsAre(R"(startSession("KEY9"))"));
+        if (windowClosed)
+            app.send(windowEvent::Close{});
+        else
+            app.send("qnRequestQuitGame");
+        app.shell.reset();
+        EXPECT_THAT(flurry->takeCalls(), ElementsAre("endSession()")) << windowClosed;
+        EXPECT_FALSE(app.traced("KEY9"));
+    }
 }
 
 /// Each button's picture is a square of a colour of its own.
