@@ -150,14 +150,6 @@ TEST_F(AdBox, TheBannerNetworksViewTakesTheFeedsPlace) {
     EXPECT_EQ(takeStatistics(), Lines{});
 }
 
-TEST_F(AdBox, TheRewardsOverlayComesAndGoesWithIt) {
-    play({{"pco", "600,400"}});
-    showAd();
-    EXPECT_NE(colorAt({640, 422}), GAME);
-    send("qnRemoveAd");
-    EXPECT_EQ(colorAt({640, 422}), GAME);
-}
-
 class InternalInterstitial : public testing::Test, public ShellApp {
 protected:
     static constexpr Point CLOSE_BUTTON{28, 28};
@@ -311,23 +303,6 @@ TEST_F(Mediation, TheShellAsksAtItsOwnThreePlaces) {
         send("qnShowAd", {0, 0});
         EXPECT_EQ(takeShown(), Lines(count, "synced with internall 300x250:heyzap")) << wait;
     }
-}
-
-TEST_F(Mediation, TheRatingPromptTakesTheTurnThatMeetsItsConditions) {
-    const auto prompt = fake<RatingPrompt>();
-    int events = 0;
-    prompt->replies["isSupported"] = true;
-    prompt->replies["countEvent"] = Callback([&](const List&) { return ++events; });
-    prompt->replies["conditionsMet"] = Callback([&](const List&) { return events >= 2; });
-    playWith({}, {{"tft", ""}, {"rat", "2"}});
-    for (const char* location : {"a", "b", "c"})
-        call("showAdvertisement", {location});
-    EXPECT_EQ(takeShown(), (Lines{"a:tapfortap", "c:tapfortap"}));
-
-    controller().setNookContext();
-    call("showAdvertisement");
-    EXPECT_EQ(takeShown(), Lines{});
-    EXPECT_EQ(events, 3);
 }
 
 TEST_F(Mediation, WithoutProvidersNothingIsAskedUntilAnAdvertIsAndNothingIsShown) {

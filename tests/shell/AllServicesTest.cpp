@@ -62,8 +62,7 @@ public:
     /// Starts the shipped game and solves its last scene, which wins it.
     void winTheGame(const Settings& settings) {
         constexpr int FINDS_OF_THE_LAST_SCENE = 7;
-        installCopy("vellumere.so", VELLUMERE_APP_DIR "/vellumere.so");
-        services.settings.set("gameModule", "vellumere.so");
+        useShippedGame();
         play(settings);
         Player player(*this);
         player.waitForScreen();
