@@ -24,9 +24,10 @@ std::string join(const List& list) {
 
 } // namespace
 
-Callback::Callback(Function function)
-    : shared(std::make_shared<std::shared_ptr<Function>>(
-          function ? std::make_shared<Function>(std::move(function)) : nullptr)) {}
+std::shared_ptr<std::shared_ptr<Callback::Function>> Callback::share(Function function) {
+    return std::make_shared<std::shared_ptr<Function>>(
+        function ? std::make_shared<Function>(std::move(function)) : nullptr);
+}
 
 Value Callback::operator()(const List& arguments) const {
     // A copy, as the function may revoke itself.

@@ -21,7 +21,12 @@ public:
     using Function = std::function<Value(const List& arguments)>;
 
     Callback() = default;
-    explicit Callback(Function function);
+    /// A template, so that copying a Callback never asks whether it would do as a Function: Clang
+    /// cannot tell while Value is incomplete.
+    template <typename From>
+    requires(!std::same_as<From, Callback> &&
+             std::constructible_from<Function, From>) explicit Callback(From function)
+        : shared(share(std::move(function))) {}
 
     /// An empty or revoked callback answers undefined.
     Value operator()(const List& arguments) const;
@@ -30,6 +35,8 @@ public:
 
 private:
     friend class Scope;
+    static std::shared_ptr<std::shared_ptr<Function>> share(Function function);
+
     std::shared_ptr<std::shared_ptr<Function>> shared;
 };
 
