@@ -88,6 +88,14 @@ bool Http::isBusy() const {
 
 Handle Http::start(Scope& scope, std::string_view address, const std::optional<std::string>& body,
                    LoadEvents<HttpReply> events, std::size_t sizeLimit) {
+    if (standIn && isWebAddress(address))
+        return scope.after(0, [=, this, address = std::string(address)] {
+            std::optional<std::string> reply = standIn(address);
+            if (!reply || reply->size() > sizeLimit)
+                events.fail(FAILURE_KIND + std::string("there is no reply"));
+            else if (events.onLoaded)
+                events.onLoaded({std::move(*reply), address});
+        });
     try {
         if (!isWebAddress(address))
             throw Error("no web address was given");

@@ -37,11 +37,18 @@ public:
     /// Whether any request is waiting for the network.
     bool isBusy() const;
 
+    /// Gives the body that is at an address, or nothing for a failure.
+    using Responder = std::function<std::optional<std::string>(const std::string& address)>;
+    /// From now on nothing is sent: the responder stands in for the whole web, on a later turn of
+    /// the loop. For a fuzzer, whose addresses must lead nowhere.
+    void replaceNetwork(Responder responder) { standIn = std::move(responder); }
+
 private:
     Handle start(Scope& scope, std::string_view address, const std::optional<std::string>& body,
                  LoadEvents<HttpReply> events, std::size_t sizeLimit);
 
     std::shared_ptr<HttpConnections> connections; ///< Made for the first request that can be sent.
+    Responder standIn;
 };
 
 } // namespace runtime
