@@ -15,7 +15,8 @@ function(vellumere_add_code_module target)
         PREFIX "" SUFFIX "" OUTPUT_NAME ${name} LIBRARY_OUTPUT_DIRECTORY ${directory}
         CXX_VISIBILITY_PRESET hidden LINK_DEPENDS ${exports})
     target_link_libraries(${target} PRIVATE ${module_LIBRARIES} vellumere-runtime)
-    target_link_options(${target} PRIVATE LINKER:--no-undefined LINKER:--version-script=${exports})
+    target_link_options(${target} PRIVATE ${VELLUMERE_NO_UNDEFINED}
+                        LINKER:--version-script=${exports})
 endfunction()
 
 # vellumere_add_display_module(<target> FOLDER <folder> OUTPUT <file> [DEPENDS <file>...])

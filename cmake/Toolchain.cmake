@@ -1,6 +1,7 @@
 # How everything is compiled and linked.
 
 option(VELLUMERE_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VELLUMERE_FUZZ "Build for libFuzzer, which needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -30,6 +31,13 @@ if(VELLUMERE_SANITIZE)
     target_sources(leak-checker INTERFACE
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/LeakChecker.cpp>)
     link_libraries(leak-checker)
+endif()
+
+if(VELLUMERE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+else()
+    # Not for libFuzzer: Clang leaves a shared object's calls of the sanitizers to the executable.
+    set(VELLUMERE_NO_UNDEFINED LINKER:--no-undefined)
 endif()
 
 find_program(CMAKE_CXX_COMPILER_LAUNCHER ccache)
