@@ -8,6 +8,8 @@ namespace {
 constexpr std::size_t NOWHERE = std::string_view::npos;
 /// Ends the substitution of a variable that refers to itself.
 constexpr int MAX_PASSES = 1000;
+/// Ends the growth of a variable that is set to copies of itself again and again.
+constexpr std::size_t MAX_LENGTH = 1 << 16;
 constexpr std::string_view OPERATORS_LOOSEST_FIRST = "/*+-";
 
 /// Fills in the first reference, and tells whether that changed the text.
@@ -24,7 +26,7 @@ bool substituteFirst(std::string& text, const GameState& state) {
 
     const std::string_view reference = std::string_view(text).substr(open, close - open + 1);
     const std::string replacement = state.textOr(reference.substr(1, reference.size() - 2), "null");
-    if (replacement == reference)
+    if (replacement == reference || text.size() + replacement.size() > MAX_LENGTH)
         return false;
     text.replace(open, reference.size(), replacement);
     return true;
