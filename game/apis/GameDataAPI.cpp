@@ -18,7 +18,8 @@ void GameDataAPI::subscribe(std::string_view gameId, std::string_view email, std
         query.emplace_back("name", name);
     query.emplace_back("context", context);
 
-    const auto answer = [&lines = scope.diagnostics(), callback](const runtime::Value& reply) {
+    const auto answer = [&lines = scope.diagnostics(),
+                         callback = std::move(callback)](const runtime::Value& reply) {
         try {
             if (callback)
                 callback(reply);

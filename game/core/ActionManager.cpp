@@ -67,6 +67,7 @@ void ActionManager::runHandlers(std::string_view name, const Handlers& handlers,
     // By position, not by iterator: a handler may register or withdraw handlers, itself included.
     // It may also quit the game, after which nothing more is run.
     for (std::size_t i = 0; i < handlers.size() && scope.isOpen(); ++i) {
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps it alive as it runs.
         const auto running = handlers[i];
         running->run(name, arguments);
     }

@@ -18,7 +18,7 @@ public:
     /// The way to get an item: the constructor alone builds nothing.
     template <typename Kind>
     static std::shared_ptr<MenuItemBase> make(Engine& engine, const runtime::Xml& element) {
-        const std::shared_ptr<MenuItemBase> item = std::make_shared<Kind>(engine, element);
+        std::shared_ptr<MenuItemBase> item = std::make_shared<Kind>(engine, element);
         item->build();
         return item;
     }

@@ -55,7 +55,7 @@ bool Bitmap::canHold(double pixelWidth, double pixelHeight) {
 
 Bitmap::Bitmap(Private, Size size, int columns, int rows)
     : logicalSize(size), columns(columns), rows(rows),
-      // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): pages that are never painted cost no memory.
+      // Not a vector: pages that are never painted cost no memory.
       storage(static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel)))) {
     if (!storage)
         throw std::bad_alloc();

@@ -46,11 +46,13 @@ Handle Loaders::loadBytes(Scope& scope, std::string_view address, LoadEvents<std
     return scope.after(0, std::bind_front(reading.onLoaded, std::string(address)));
 }
 
-Handle Loaders::loadText(Scope& scope, std::string_view address, LoadEvents<std::string> events) {
+Handle Loaders::loadText(Scope& scope, std::string_view address,
+                         const LoadEvents<std::string>& events) {
     return loadBytes(scope, address, converting(events, withoutByteOrderMark));
 }
 
-Handle Loaders::loadSound(Scope& scope, std::string_view address, LoadEvents<SoundPtr> events) {
+Handle Loaders::loadSound(Scope& scope, std::string_view address,
+                          const LoadEvents<SoundPtr>& events) {
     return loadBytes(scope, address,
                      converting(events, [name = std::string(address)](std::string bytes) {
                          return Sound::fromBytes(std::move(bytes), name);
@@ -58,18 +60,18 @@ Handle Loaders::loadSound(Scope& scope, std::string_view address, LoadEvents<Sou
 }
 
 Handle Loaders::loadDisplayModule(Scope& scope, std::string_view address,
-                                  LoadEvents<DisplayModulePtr> events) {
+                                  const LoadEvents<DisplayModulePtr>& events) {
     return loadBytes(scope, address, converting(events, DisplayModule::read));
 }
 
-Handle Loaders::loadPicture(Scope& scope, std::string_view address, LoadEvents<BitmapPtr> events,
-                            double density) {
+Handle Loaders::loadPicture(Scope& scope, std::string_view address,
+                            const LoadEvents<BitmapPtr>& events, double density) {
     return loadBytes(scope, address, converting(events, [density](std::string_view bytes) {
                          return decodePicture(bytes, density);
                      }));
 }
 
-Handle Loaders::loadVisual(Scope& scope, std::string_view address, LoadEvents<Visual> events,
+Handle Loaders::loadVisual(Scope& scope, std::string_view address, const LoadEvents<Visual>& events,
                            double density) {
     return loadBytes(scope, address, converting(events, [density](std::string_view bytes) {
                          return isPicture(bytes) ? Visual(decodePicture(bytes, density))

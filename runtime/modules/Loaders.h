@@ -20,14 +20,14 @@ public:
 
     Handle loadBytes(Scope& scope, std::string_view address, LoadEvents<std::string> events);
     /// UTF-8, without any byte-order mark.
-    Handle loadText(Scope& scope, std::string_view address, LoadEvents<std::string> events);
-    Handle loadSound(Scope& scope, std::string_view address, LoadEvents<SoundPtr> events);
+    Handle loadText(Scope& scope, std::string_view address, const LoadEvents<std::string>& events);
+    Handle loadSound(Scope& scope, std::string_view address, const LoadEvents<SoundPtr>& events);
     Handle loadDisplayModule(Scope& scope, std::string_view address,
-                             LoadEvents<DisplayModulePtr> events);
+                             const LoadEvents<DisplayModulePtr>& events);
     /// `density` is the picture file's pixels per logical pixel.
-    Handle loadPicture(Scope& scope, std::string_view address, LoadEvents<BitmapPtr> events,
+    Handle loadPicture(Scope& scope, std::string_view address, const LoadEvents<BitmapPtr>& events,
                        double density = 1);
-    Handle loadVisual(Scope& scope, std::string_view address, LoadEvents<Visual> events,
+    Handle loadVisual(Scope& scope, std::string_view address, const LoadEvents<Visual>& events,
                       double density = 1);
 
     /// Makes code that is linked into the program answer for a code module's address: for a port

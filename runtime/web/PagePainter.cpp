@@ -26,7 +26,7 @@ PagePainter::PagePainter(Bitmap& target) : whole(target.rect()) {
     target.declareOpaque();
 }
 
-void PagePainter::drawText(std::string_view text, PageFont& font, litehtml::web_color color,
+void PagePainter::drawText(std::string_view text, PageFont& font, const litehtml::web_color& color,
                            const litehtml::position& place) {
     setColor(color);
     font.draw(cairo, text, rectOf(place).topLeft());
@@ -154,7 +154,7 @@ void PagePainter::outline(const Rect& box, const litehtml::border_radiuses& radi
     cairo_close_path(cairo);
 }
 
-void PagePainter::setColor(litehtml::web_color color) {
+void PagePainter::setColor(const litehtml::web_color& color) {
     setSource(cairo, {static_cast<std::uint32_t>(color.red << 16 | color.green << 8 | color.blue),
                       color.alpha / 255.0});
 }

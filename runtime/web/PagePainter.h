@@ -10,7 +10,7 @@ class PagePainter {
 public:
     explicit PagePainter(Bitmap& target);
 
-    void drawText(std::string_view text, PageFont& font, litehtml::web_color color,
+    void drawText(std::string_view text, PageFont& font, const litehtml::web_color& color,
                   const litehtml::position& place);
     /// The picture may be null.
     void drawBackground(const litehtml::background_paint& background, const Bitmap* picture);
@@ -26,7 +26,7 @@ private:
     void drawPicture(const litehtml::background_paint& background, const Bitmap& picture);
     /// The radii are those of a box that is larger by `inset` all round.
     void outline(const Rect& box, const litehtml::border_radiuses& radii = {}, double inset = 0);
-    void setColor(litehtml::web_color color);
+    void setColor(const litehtml::web_color& color);
 
     Rect whole;
     CairoContext context;

@@ -10,7 +10,7 @@ namespace {
 
 std::shared_ptr<TextField> addLabel(Sprite& button, const Fonts& fonts, std::string_view text,
                                     std::uint32_t color) {
-    const auto label = button.add<TextField>(fonts, TextFormat{.size = 20, .color = color}, text);
+    auto label = button.add<TextField>(fonts, TextFormat{.size = 20, .color = color}, text);
     label->mouseEnabled = false;
     label->fitToText();
     return label;

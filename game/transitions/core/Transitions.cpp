@@ -42,6 +42,7 @@ ITransition* Transitions::find(std::string_view key) const {
 
 std::vector<std::string> Transitions::keys() const {
     std::vector<std::string> all;
+    all.reserve(entries.size());
     for (const Entry& entry : entries)
         all.push_back(entry.key);
     return all;

@@ -40,6 +40,7 @@ void InGameAd::loadAndShowAd(Point position) {
 void InGameAd::fill(const std::vector<Xml>& entries) {
     env.log("Creating ad rotator..");
     std::vector<std::shared_ptr<Advert>> adverts;
+    adverts.reserve(entries.size());
     for (const Xml& entry : entries)
         adverts.push_back(std::make_shared<Advert>(entry, env, context, gameData));
     adRotator = adContainer->add<AdvertRotator>(std::move(adverts));
