@@ -1,6 +1,10 @@
 #include "game/menu/ItemLabel.h"
 
+#include "runtime/base/Conversions.h"
+
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace game {
 
@@ -9,7 +13,7 @@ using namespace runtime;
 namespace {
 
 constexpr double SMALLEST_SIZE = 3;
-/// Shrinking goes point by point, but from no higher than this, so that it always ends soon.
+/// Shrinking goes by whole points, from no higher than this.
 constexpr double LARGEST_SHRUNK_SIZE = 256;
 
 } // namespace
@@ -36,8 +40,16 @@ void ItemLabel::sizeText() {
     };
 
     setFontSize(fullSize);
-    while (overflows() && format().size - 1 >= SMALLEST_SIZE)
-        setFontSize(std::min(format().size - 1, LARGEST_SHRUNK_SIZE));
+    if (overflows() && fullSize - 1 >= SMALLEST_SIZE) {
+        // By bisection, as each size that is tried loads a font.
+        const double largest = std::min(fullSize - 1, LARGEST_SHRUNK_SIZE);
+        const auto steps = std::views::iota(0, toInt(largest - SMALLEST_SIZE));
+        const auto fitting = std::ranges::partition_point(steps, [&](int step) {
+            setFontSize(largest - step);
+            return overflows();
+        });
+        setFontSize(largest - static_cast<double>(fitting - steps.begin()));
+    }
     setSize({itemBox.width, itemBox.height + 2 * GUTTER});
 }
 
