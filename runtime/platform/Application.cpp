@@ -1,5 +1,7 @@
 #include "runtime/platform/Application.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -9,12 +11,24 @@ namespace {
 /// A flood of input must not starve the frames.
 constexpr int MOST_EVENTS_PER_TURN = 256;
 
+/// Every change of screen frees a few pictures and makes a few more. Left alone, the allocator
+/// gives each back to the system, and faulting the pages in again takes a third of the change's
+/// time.
+void keepFreedPicturesForReuse() {
+#ifdef __GLIBC__
+    constexpr int LARGER_THAN_A_PICTURE = 16 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGER_THAN_A_PICTURE);
+    mallopt(M_TRIM_THRESHOLD, 2 * LARGER_THAN_A_PICTURE);
+#endif
+}
+
 } // namespace
 
 Application::Application(Platform& platform, Diagnostics& diagnostics, const Options& options)
     : platform(platform), options(options), eventLoop(platform.clock(), diagnostics),
       appScope(eventLoop), appFonts(options.appDirectory / "fonts"),
       appWindows(appScope, platform, options.title, options.utilityWindows) {
+    keepFreedPicturesForReuse();
     eventLoop.random() = Random(options.seed);
 }
 
