@@ -61,8 +61,4 @@ void WebView::hide() {
     view->removeFromParent();
 }
 
-bool WebView::isShown() const {
-    return view->stage() != nullptr;
-}
-
 } // namespace runtime

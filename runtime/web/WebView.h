@@ -46,7 +46,6 @@ public:
 
     void show(Stage& stage);
     void hide();
-    bool isShown() const;
 
 private:
     void follow(const std::string& link);
