@@ -1,5 +1,6 @@
 #include "game/transitions/TransitionManager.h"
 #include "runtime/display/BitmapView.h"
+#include "tests/game/Allocations.h"
 #include "tests/support/Colors.h"
 #include "tests/support/TestApp.h"
 
@@ -88,6 +89,20 @@ TEST_F(Transition, EachGoesFromTheOldPictureToTheNewAndEndsOnTheFrameAfterItsTim
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(colorAt({W / 4, H / 4}), BEHIND);
         EXPECT_TRUE(snapshot.expired());
+    }
+}
+
+TEST_F(Transition, NoneAllocatesAPicturePerFrame) {
+    constexpr std::size_t SMALL_PICTURE = sizeof(Pixel) * 128 * 128;
+    EXPECT_EQ(countAllocations([] { Bitmap::create({128, 128}); }, SMALL_PICTURE), 1);
+
+    manager->transitionTime = 2;
+    for (const std::string& key : game::Transitions().keys()) {
+        int allocatingFrames = 0;
+        for (play(key); manager->isRunning();)
+            allocatingFrames += countAllocations([this] { frames(); }, SMALL_PICTURE) > 0;
+        // Of more than thirty: what a picture needs may be made when it first comes into view.
+        EXPECT_LE(allocatingFrames, 2) << key;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "runtime/base/Error.h"
+#include "tests/game/Allocations.h"
 #include "tests/game/TestEngine.h"
 
 #include <cmath>
@@ -16,6 +17,25 @@ runtime::Application::Options storedIn(const std::filesystem::path& directory) {
 
 std::string gameNamed(std::string_view name) {
     return fmt::format(R"(<difGame><config><gameName name="{}"/></config></difGame>)", name);
+}
+
+TEST(GameState, ReadingAVariableAllocatesNothing) {
+    // Names and texts too long to fit inside a std::string, so that a copy would show.
+    const char* created = "aVariableThatAnActionCreated";
+    TestEngine game;
+    EXPECT_GT(countAllocations([&] { game.state.set(created, "1234567890.0987654321"); }), 0);
+
+    for (const char* name : {created, "differencesNeededToAdvance", "customNextSceneFlag",
+                             "externalAssetDownloadPercent", "aVariableThatWasNeverStored"}) {
+        const auto read = [&] {
+            game.state.get(name);
+            game.state.is(name, "a text of more than a few letters");
+            game.state.isOn(name);
+            game.state.flag(name);
+            game.state.numberOr(name, 0);
+        };
+        EXPECT_EQ(countAllocations(read), 0) << name;
+    }
 }
 
 TEST(GameState, AStoreConvertsToTheDeclaredKind) {
