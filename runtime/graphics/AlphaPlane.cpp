@@ -17,8 +17,10 @@ void AlphaPlane::blur(double boxWidth, double boxHeight) {
 }
 
 void AlphaPlane::blurRowsAndTranspose(double boxWidth) {
+    // A box grows with its object's scale, which has no bound.
+    constexpr double WIDEST_BOX = 1024;
     // The box holds `whole` cells on each side of its middle, and a share of the next two.
-    const double radius = std::max(boxWidth - 1, 0.0) / 2;
+    const double radius = boxWidth > 1 ? (std::min(boxWidth, WIDEST_BOX) - 1) / 2 : 0;
     const auto whole = static_cast<int>(radius);
     const auto share = static_cast<float>(radius - whole);
     const auto weight = static_cast<float>(1 / (2 * radius + 1));

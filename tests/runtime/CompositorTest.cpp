@@ -319,6 +319,17 @@ TEST_F(CompositorTest, APictureIsDecodedWhenItIsFirstSeenAndItsDamageReportedOnc
     EXPECT_TRUE(takeError("Cannot show a picture"));
 }
 
+TEST_F(CompositorTest, AShadowIsBlurredWithinBoundsAtAnyScale) {
+    resizeWindow({256, 150});
+    const auto box = addBox(stage, {0, 0, 10, 600}, RED);
+    box->filters = {DropShadow{}};
+    for (const double scale : {1e10, 1e8}) {
+        box->scaleX = scale;
+        frames();
+        EXPECT_EQ(colorAt({500, 300}), 0xFF0000U) << scale;
+    }
+}
+
 TEST_F(CompositorTest, NoNumberHoweverWildBreaksDrawingOrPointing) {
     constexpr double INFINITE = std::numeric_limits<double>::infinity();
     constexpr double WILD[] = {NOT_A_NUMBER, INFINITE, -INFINITE, 0, -7, 1e-300, 1e5, 1e9, -1e300};
