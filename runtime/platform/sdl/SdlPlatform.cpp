@@ -5,6 +5,7 @@
 #include "runtime/platform/sdl/SdlAudioDevice.h"
 #include "runtime/platform/sdl/SdlEvents.h"
 #include "runtime/platform/sdl/SdlWindow.h"
+#include "runtime/platform/sdl/XErrors.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ SdlPlatform::SdlPlatform() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    surviveXErrors();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
