@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <thread>
 
 namespace runtime {
 namespace {
@@ -39,6 +40,18 @@ struct Fonts::Library {
     CHandle<PangoFontMap, g_object_unref> map{
         pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
     CHandle<PangoContext, g_object_unref> context;
+
+    /// Pango matches fonts on threads of its own, which crash if the map's caches are emptied while
+    /// they finish. Each holds a reference to the map, beside ours and the context's.
+    void awaitMatching() const {
+        constexpr int OWN_REFERENCES = 2;
+        constexpr int MOST_MILLISECONDS = 2000;
+        const guint* references = &G_OBJECT(map.get())->ref_count;
+        for (int waited = 0; waited < MOST_MILLISECONDS &&
+                             __atomic_load_n(references, __ATOMIC_ACQUIRE) > OWN_REFERENCES;
+             ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     bool addFile(const std::string& path) {
         if (!FcConfigAppFontAddFile(config.get(), reinterpret_cast<const FcChar8*>(path.c_str())))
@@ -74,6 +87,7 @@ Fonts::Fonts(const std::filesystem::path& directory) : library(std::make_unique<
 }
 
 Fonts::~Fonts() {
+    library->awaitMatching();
     // Pango would never let go of the configuration by itself.
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(library->map.get()), nullptr);
 }
@@ -82,6 +96,7 @@ bool Fonts::add(std::string_view fileContent) {
     const std::size_t hash = std::hash<std::string_view>{}(fileContent);
     if (library->addedContents.contains(hash))
         return true;
+    library->awaitMatching();
     CHandle<std::FILE, closeFile> file(fdopen(memfd_create("font", MFD_CLOEXEC), "w"));
     if (!file || fileContent.empty() ||
         std::fwrite(fileContent.data(), fileContent.size(), 1, file.get()) != 1 ||
