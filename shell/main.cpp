@@ -71,6 +71,7 @@ void play(Application::Options options, Diagnostics& diagnostics) {
 
 } // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options can.
 int main(int argc, char** argv) {
     Application::Options options{.title = "Vellumere"};
     Diagnostics diagnostics;

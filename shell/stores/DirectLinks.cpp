@@ -15,7 +15,7 @@ DirectLinks::DirectLinks(Environment& env, std::string_view platform, std::strin
     events.onFailed = [this](const std::string&) {
         console.textDebug("Error loading direct link XML.");
     };
-    loading = env.app.loaders.loadText(env.scope, "directLinks.xml", std::move(events));
+    loading = env.app.loaders.loadText(env.scope, "directLinks.xml", events);
 }
 
 void DirectLinks::linksLoaded(const std::string& text) {

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a mistake in declaring the options can.
 int main(int argc, char** argv) {
     using namespace tools;
     CLI::App app("Turns the game's drawings into the files that it ships.");
