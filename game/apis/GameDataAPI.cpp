@@ -3,6 +3,7 @@
 #include "runtime/base/Json.h"
 #include "runtime/base/Object.h"
 #include "runtime/io/Http.h"
+#include "runtime/io/ServiceAddress.h"
 
 namespace game {
 
@@ -34,7 +35,8 @@ void GameDataAPI::subscribe(std::string_view gameId, std::string_view email, std
     const auto onFailed = [answer](const std::string&) {
         answer(runtime::Object::create({{"error", "Failed to make request"}}));
     };
-    http.get(scope, baseAddress + "subscribe?" + runtime::encodeQuery(query), {onLoaded, onFailed})
+    http.get(scope, runtime::serviceRequest(baseAddress, "subscribe", query), {onLoaded, onFailed},
+             runtime::SERVICE_REPLY_LIMIT)
         .detach();
 }
 

@@ -14,7 +14,8 @@ class GameDataAPI {
 public:
     using Reply = std::function<void(const runtime::Value&)>;
 
-    /// The base address ends in "/api/". With an empty one every request fails, unsent.
+    /// The base address is the build setting "gameDataBase", the one that the shell's client uses.
+    /// With an empty one every request fails, unsent.
     GameDataAPI(runtime::Scope& scope, runtime::Http& http, std::string baseAddress);
 
     /// The callback is given the service's JSON reply, or an object with an `error` if the request

@@ -2,15 +2,13 @@
 
 #include "runtime/base/Json.h"
 #include "runtime/base/Object.h"
+#include "runtime/io/ServiceAddress.h"
 
 namespace shell {
 
 using namespace runtime;
 
 namespace {
-
-/// Dozens of requests may be under way at once, and each keeps all that it has been sent.
-constexpr std::size_t REPLY_LIMIT = 1 << 20;
 
 bool isError(const Value& reply, JsonService::ErrorRule rule) {
     const Value error = reply["error"];
@@ -39,8 +37,8 @@ void JsonService::request(std::string_view name, const Query& parameters, OnRepl
     events.onFailed = [onError = std::move(onError)](const std::string& reason) {
         tell(onError, Object::create({{"error", reason}}));
     };
-    const std::string address = fmt::format("{}/api/{}?{}", base, name, encodeQuery(parameters));
-    http.get(scope, address, std::move(events), REPLY_LIMIT).detach();
+    http.get(scope, serviceRequest(base, name, parameters), std::move(events), SERVICE_REPLY_LIMIT)
+        .detach();
 }
 
 JsonService::OnReply JsonService::replyTo(Callback callback) {

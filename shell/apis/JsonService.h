@@ -4,7 +4,8 @@
 
 namespace shell {
 
-/// One of the maker's web services: it is asked by GET below "/api/" and answers in JSON.
+/// One of the maker's web services: it is asked by GET below "/api/" and answers in JSON. The base
+/// address is the service's build setting.
 /// Nothing is queued or tried again.
 class JsonService {
 public:

@@ -1,5 +1,6 @@
 #include "shell/bridges/extensions/ReferralExtension.h"
 
+#include "runtime/io/ServiceAddress.h"
 #include "shell/bridges/extensions/ReferralTransmitter.h"
 
 namespace shell {
@@ -16,7 +17,7 @@ void ReferralExtension::run(std::string_view platform) {
     const ReferralTransmitter transmitters[] = {
         {.destination = "ostrel",
          .context = std::string(platform),
-         .endpoint = app.settings.get("gameDataBase") + "/api/logInstall",
+         .endpoint = serviceRequest(app.settings.get("gameDataBase"), "logInstall"),
          .expectedResponse = "true"},
         {.destination = "appebee",
          .context = std::string(platform),

@@ -1,6 +1,7 @@
 #include "shell/qngamewrapper/adservices/AdServer.h"
 
 #include "runtime/base/Json.h"
+#include "runtime/io/ServiceAddress.h"
 
 namespace shell {
 
@@ -16,12 +17,19 @@ AdServer::AdServer(Environment& env, const AppContext& context, const Orvid& orv
                    std::string_view baseSetting)
     : env(env), context(context), orvid(orvid), base(env.app.settings.get(baseSetting)) {}
 
+Query AdServer::queryFor(const std::string& product) const {
+    return {{"c", std::string(context.getPlatformName())},
+            {"o", env.orientation},
+            {"p", product},
+            {"d", orvid.getOrvid().value_or("")}};
+}
+
 std::string AdServer::addressOf(std::string_view path, const std::string& product) const {
-    const Query query{{"c", std::string(context.getPlatformName())},
-                      {"o", env.orientation},
-                      {"p", product},
-                      {"d", orvid.getOrvid().value_or("")}};
-    return fmt::format("{}{}?{}", base, path, encodeQuery(query));
+    return fmt::format("{}{}?{}", base, path, encodeQuery(queryFor(product)));
+}
+
+std::string AdServer::requestOf(std::string_view request, const std::string& product) const {
+    return serviceRequest(base, request, queryFor(product));
 }
 
 void AdServer::ask(const std::string& address, Reader read) {

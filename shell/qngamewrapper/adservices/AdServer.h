@@ -17,11 +17,15 @@ public:
              std::string_view baseSetting);
 
     std::string addressOf(std::string_view path, const std::string& product) const;
+    /// The same query for one of the service's requests below "/api/".
+    std::string requestOf(std::string_view request, const std::string& product) const;
 
     /// Takes the place of a request under way. A failure is only written to the debug console.
     void ask(const std::string& address, Reader read);
 
 private:
+    runtime::Query queryFor(const std::string& product) const;
+
     Environment& env;
     const AppContext& context;
     const Orvid& orvid;

@@ -24,7 +24,7 @@ void IntersitialAdManager::startOnFirstUse() {
     if (std::exchange(started, true))
         return;
     env.console.textDebug("Intersitial Ad Manager Created");
-    const std::string address = server.addressOf("/api/network", env.settings.applicationId());
+    const std::string address = server.requestOf("network", env.settings.applicationId());
     env.console.textDebug("ad provider request:" + address);
     server.ask(address, [this](const Value& reply) {
         networkMode = reply["network"].isUnset() ? "null" : reply["network"].toText();

@@ -1,5 +1,6 @@
 #include "shell/qngamewrapper/picker/Picker.h"
 
+#include "runtime/io/ServiceAddress.h"
 #include "shell/qngamewrapper/ModulePlacement.h"
 #include "shell/qngamewrapper/ShellServices.h"
 
@@ -80,9 +81,9 @@ void Picker::placeContent(const DisplayObject& child, const ChildName& name) {
         else if (isSeen)
             onShowAd(position, *name.argument);
     } else if (name.type == "webview" && name.argument) {
-        const std::string address =
-            fmt::format("{}/newsfeed/{}/{}", env.app.settings.get("gameDataBase"),
-                        services.ctx.getPlatformName(), *name.argument);
+        const std::string address = servicePage(
+            env.app.settings.get("gameDataBase"),
+            fmt::format("newsfeed/{}/{}", services.ctx.getPlatformName(), *name.argument));
         env.log("Opening newsfeed to " + address);
         const Point extent = rounded({child.width(), child.height()});
         if (isSeen)

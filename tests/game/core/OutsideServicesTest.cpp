@@ -72,12 +72,16 @@ TEST(Statistics, FlowOnlyOnceTheSessionHasStarted) {
 
 TEST(Subscription, TheCallbackGetsTheReplyOrTheFailureButNeverGarbage) {
     LoopbackServer server;
-    server.serve("/json/subscribe", {R"({"error": "taken"})"});
-    server.serve("/garbage/subscribe", {"<html>"});
+    server.serve("/json/api/subscribe", {R"({"error": "taken"})"});
+    server.serve("/garbage/api/subscribe", {"<html>"});
+    // Beyond what any of the service's replies may weigh.
+    server.serve("/heavy/api/subscribe",
+                 {R"({"error": "taken", "padding": ")" + std::string(1 << 20, 'x') + R"("})"});
     TestApp app;
-    for (auto [base, error] : {std::pair{server.address("/json/"), "taken"},
-                               {server.address("/garbage/"), "not called"},
-                               {server.address("/missing/"), "Failed to make request"},
+    for (auto [base, error] : {std::pair{server.address("/json"), "taken"},
+                               {server.address("/garbage"), "not called"},
+                               {server.address("/heavy"), "Failed to make request"},
+                               {server.address("/missing"), "Failed to make request"},
                                {"", "Failed to make request"}}) {
         std::string told = "not called";
         game::GameDataAPI(app.scope, app.services.http, base)
@@ -89,7 +93,7 @@ TEST(Subscription, TheCallbackGetsTheReplyOrTheFailureButNeverGarbage) {
         EXPECT_EQ(told, error) << base;
     }
     EXPECT_EQ(server.requests().at(0).target,
-              "/json/subscribe?game_id=id&email=a%40b&context=nook");
+              "/json/api/subscribe?game_id=id&email=a%40b&context=nook");
 }
 
 } // namespace

@@ -189,7 +189,7 @@ TEST(ShellPlugin, ALevelAdvertIsDueAtEachMultipleOfTheRate) {
 TEST(ShellPlugin, SubscribesAnAddressOnce) {
     const LoopbackServer server;
     PluggedGame game;
-    game.services.settings.set("gameDataBase", server.address("/api/"));
+    game.services.settings.set("gameDataBase", server.address());
     game.connect();
     game.state.set("userEmail", "a+b&c@d");
     game.actions.doAction("externalAPICall,saveEmail;externalAPICall,saveEmail");
