@@ -276,7 +276,9 @@ TEST_F(Mediation, TheBackupChainTriesEveryProviderOnceInOrder) {
 TEST_F(Mediation, AChoiceThatCannotBeReadLeavesItToChanceAndAnUnknownOneToTheFirst) {
     for (const auto& [reply, networks] : {std::pair{Reply{R"({"network": "all"})"}, 2u},
                                           {Reply{"<html>"}, 2u},
-                                          {Reply{"[]"}, 2u},
+                                          {Reply{"[]"}, 1u},
+                                          {Reply{R"("x")"}, 1u},
+                                          {Reply{"7"}, 1u},
                                           {Reply{.status = 500}, 2u},
                                           {Reply{"{}"}, 1u},
                                           {Reply{R"({"network": "heyzap"})"}, 1u}}) {

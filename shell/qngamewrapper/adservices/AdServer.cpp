@@ -35,7 +35,7 @@ std::string AdServer::requestOf(std::string_view request, const std::string& pro
 void AdServer::ask(const std::string& address, Reader read) {
     const auto onReply = [this, read = std::move(read)](const HttpReply& raw) {
         const std::optional<Value> reply = parseJson(raw.body);
-        if (!reply || !reply->asObject() || !read(*reply))
+        if (!reply || !read(*reply))
             env.console.textDebug("error getting needed information from json data");
     };
     const auto onFailed = [this](const std::string&) {

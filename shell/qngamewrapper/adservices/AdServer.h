@@ -9,7 +9,7 @@ namespace shell {
 /// orientation, a product and the device, and every answer is a small JSON object.
 class AdServer {
 public:
-    /// Answers whether it found what it needs in the reply.
+    /// Answers whether it found what it needs in the reply, which may be any JSON value.
     using Reader = std::function<bool(const runtime::Value& reply)>;
 
     /// `baseSetting` names the build setting that holds the server's address.
