@@ -294,6 +294,26 @@ TEST_F(Mediation, AChoiceThatCannotBeReadLeavesItToChanceAndAnUnknownOneToTheFir
     EXPECT_EQ(chartBoost->takeCalls().at(1), "showInterstitial()");
 }
 
+TEST_F(Mediation, AProviderWithoutItsClientFailsAtOnceAndTheChainGoesOn) {
+    // This device lacks the network's client package.
+    services.extensions.add(TapForTap::EXTENSION_ID, TapForTap::CONTEXT_TYPE, nullptr);
+    serve("updateServerBase")
+        .serve("/files/generic/asset-bundles/houseAd.dat",
+               {readFile(appDirectory() / "ads/houseAd.dat")});
+    playWith({}, {{"tft", "key"}, {"hou", ""}});
+    std::set<std::string> picked;
+    for (int turn = 0; turn < 20; ++turn) {
+        call("showAdvertisement");
+        EXPECT_FALSE(traced("no more backup ad providers.")) << turn;
+        const Lines shown = takeShown();
+        ASSERT_FALSE(shown.empty()) << turn;
+        EXPECT_EQ(shown.back(), ":housexml") << turn;
+        picked.insert(shown.front());
+    }
+    EXPECT_EQ(picked, (std::set<std::string>{":housexml", ":tapfortap"}));
+    EXPECT_NE(colorAt({5, 5}), GAME);
+}
+
 TEST_F(Mediation, TheShellAsksAtItsOwnThreePlaces) {
     playWith({}, {{"zap", ""}, {"gsa", "true"}, {"gas", "true"}});
     send("customCommand", {"show3rdpartyad"});

@@ -16,6 +16,10 @@ AdBudizAd::AdBudizAd(IntersitialAdManager& manager, Environment& env)
 
 void AdBudizAd::showAd(const std::string& location) {
     IntersitialAdBase::showAd(location);
+    if (!client.isPresent()) {
+        manager.showBackupAd();
+        return;
+    }
     client.showAd(location);
 }
 

@@ -1,5 +1,7 @@
 #include "shell/qngamewrapper/adservices/ChartBoostAd.h"
 
+#include "shell/qngamewrapper/adservices/IntersitialAdManager.h"
+
 namespace shell {
 
 ChartBoostAd::ChartBoostAd(IntersitialAdManager& manager, Environment& env)
@@ -10,6 +12,10 @@ ChartBoostAd::ChartBoostAd(IntersitialAdManager& manager, Environment& env)
 
 void ChartBoostAd::showAd(const std::string& location) {
     IntersitialAdBase::showAd(location);
+    if (!client.isPresent()) {
+        manager.showBackupAd();
+        return;
+    }
     client.showInterstitial(location);
 }
 

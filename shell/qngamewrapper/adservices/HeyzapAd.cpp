@@ -25,6 +25,10 @@ HeyzapAd::HeyzapAd(IntersitialAdManager& manager, Environment& env)
 
 void HeyzapAd::showAd(const std::string& location) {
     IntersitialAdBase::showAd(location);
+    if (!client.isPresent()) {
+        manager.showBackupAd();
+        return;
+    }
     client.showInterstitial(location);
 }
 

@@ -7,7 +7,7 @@ namespace shell {
 class IntersitialAdManager;
 
 /// One source of interstitials, for the mediation to pick. One whose network's client is missing
-/// from the device still takes its turns, and shows nothing. The name keeps its spelling.
+/// from the device still takes its turns, and fails each at once. The name keeps its spelling.
 class IntersitialAdBase {
 public:
     IntersitialAdBase(const IntersitialAdBase&) = delete;

@@ -1,5 +1,7 @@
 #include "shell/qngamewrapper/adservices/TapForTapAd.h"
 
+#include "shell/qngamewrapper/adservices/IntersitialAdManager.h"
+
 namespace shell {
 
 TapForTapAd::TapForTapAd(IntersitialAdManager& manager, Environment& env)
@@ -10,6 +12,10 @@ TapForTapAd::TapForTapAd(IntersitialAdManager& manager, Environment& env)
 
 void TapForTapAd::showAd(const std::string& location) {
     IntersitialAdBase::showAd(location);
+    if (!client.isPresent()) {
+        manager.showBackupAd();
+        return;
+    }
     client.showInterstitial();
 }
 
