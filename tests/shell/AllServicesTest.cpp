@@ -150,7 +150,7 @@ Cpmstar is active
 > AppebeeExtension.setLogging(true)
 Appebee system activated
 Try init pocketchange
-[PocketChange] Call initPocketChange
+[PocketChange]Call initPocketChange
 > PocketChangeExtension.initPocketChange("pocket")
 Called init pocketchange
 Found var values

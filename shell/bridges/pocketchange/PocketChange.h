@@ -22,8 +22,8 @@ public:
 
 private:
     void traceAndCall(std::string_view function, const runtime::List& arguments = {}) const {
-        if (isPresent())
-            diagnostics.trace("[PocketChange] Call {}", function);
+        if (isPresent()) // The line has no blank after its tag, and keeps it so.
+            diagnostics.trace("[PocketChange]Call {}", function);
         call(function, arguments);
     }
 
