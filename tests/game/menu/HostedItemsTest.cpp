@@ -2,6 +2,8 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Samples.h"
 
+#include <gmock/gmock.h>
+
 namespace test {
 namespace {
 
@@ -75,6 +77,22 @@ TEST_F(AdView, LeavesTheBoxEmptyWhenItFails) {
         EXPECT_TRUE(traced(line)) << address;
         EXPECT_EQ(colorAt({10, 10}), 0x000000U);
     }
+}
+
+TEST_F(AdView, IsNeitherSeenNorHitOutsideItsBox) {
+    // It declares the box's size but reaches far beyond it, in part unseen.
+    server.serve("/wide", {.body = archiveOf({{"index.xml", R"(<module width="300" height="250">
+        <rect x="200" y="200" width="400" height="300" color="0xFF0000"/>
+        <rect width="800" height="600" fillAlpha="0"/></module>)"}})});
+    services.settings.set("adViewAddress", server.address("/wide"));
+    show(R"(<item type="button" medium="rect" x="500" y="400" width="100" height="40" action="go"/>
+            <item type="cpmstar" x="10" y="20"/>)");
+    settle();
+
+    EXPECT_EQ(areaOf(RED), (Rect{210, 220, 100, 50}));
+    takeActions();
+    click({550, 420});
+    EXPECT_THAT(takeActions(), testing::Contains("go"));
 }
 
 /// The bounds of all that is not the backdrop.
