@@ -6,7 +6,7 @@ namespace game {
 
 /// A black box of 300 by 250 that shows the ad network's banner view once it has loaded. The view
 /// is a display module from the address in the build setting `adViewAddress`: it is data, and
-/// nothing in it runs. It is kept inside the box.
+/// nothing in it runs. It is kept inside the box and brings no fonts.
 ///
 /// An item that is hidden when it is built never asks for a view.
 class AdViewItem : public MenuItemBase {

@@ -1,3 +1,4 @@
+#include "runtime/io/Files.h"
 #include "tests/game/menu/TestMenu.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Samples.h"
@@ -93,6 +94,26 @@ TEST_F(AdView, IsNeitherSeenNorHitOutsideItsBox) {
     takeActions();
     click({550, 420});
     EXPECT_THAT(takeActions(), testing::Contains("go"));
+}
+
+TEST_F(AdView, BringsNoFontsWhereverItComesFrom) {
+    const std::string font = renamedFont(services.files.read("fonts/AveriaSerifGWF-Bold.ttf"),
+                                         "Averia Serif GWF", "Monotype Corsiva");
+    const std::string view =
+        archiveOf({{"f", font}, {"index.xml", R"(<module width="300" height="250"><font src="f"/>
+            <text width="300" height="60" font="Monotype Corsiva" size="30">Ad</text></module>)"}});
+    server.serve("/styled", {.body = view});
+    services.files.store("styled.dat", view);
+
+    for (const std::string& address :
+         {server.address("/styled"), Files::storedAddress("styled.dat")}) {
+        traces.clear();
+        services.settings.set("adViewAddress", address);
+        show(R"(<item type="cpmstar"/>)");
+        settle();
+        EXPECT_TRUE(traced("The ad view has loaded")) << address;
+        EXPECT_EQ(services.fonts.familyFor("Monotype Corsiva"), "Z003") << address;
+    }
 }
 
 /// The bounds of all that is not the backdrop.
