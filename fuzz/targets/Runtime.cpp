@@ -29,7 +29,8 @@ void displayModule(std::string_view input) {
     const Site site(input, "module.dat");
     DisplayModulePtr module;
     try {
-        module = DisplayModule::read(site.at(address).value_or(""));
+        // As the app's own, so that its fonts are parsed too.
+        module = DisplayModule::read(site.at(address).value_or(""), DisplayModule::Origin::local);
     } catch (const Error&) {
         return;
     }

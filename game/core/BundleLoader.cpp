@@ -14,13 +14,16 @@ void BundleLoader::loadAssetSWF(std::string_view name, std::function<void()> don
     bundleName = name;
     onDone = std::move(done);
     if (auto embedded = std::dynamic_pointer_cast<EmbeddedModule>(engine.assets.getClip(name))) {
-        pending = engine.scope.after(0, [this, embedded] { unpack(embedded->archive); });
+        pending = engine.scope.after(
+            0, [this, embedded] { unpack(embedded->archive, DisplayModule::Origin::local); });
         return;
     }
     const std::string path = fmt::format("{}/{}", engine.state.text("gameName"), name);
+    const std::string address = engine.externalAPI.resolveUpdatePath(path);
     pending = engine.services.loaders.loadBytes(
-        engine.scope, engine.externalAPI.resolveUpdatePath(path),
-        {.onLoaded = [this](const std::string& archive) { unpack(archive); },
+        engine.scope, address,
+        {.onLoaded = [this, origin = runtime::Loaders::originOf(address)](
+                         const std::string& archive) { unpack(archive, origin); },
          .onFailed =
              [this](const std::string& reason) {
                  report(reason);
@@ -28,9 +31,9 @@ void BundleLoader::loadAssetSWF(std::string_view name, std::function<void()> don
              }});
 }
 
-void BundleLoader::unpack(std::string_view archive) {
+void BundleLoader::unpack(std::string_view archive, DisplayModule::Origin origin) {
     try {
-        registerAssets(*DisplayModule::read(archive));
+        registerAssets(*DisplayModule::read(archive, origin));
     } catch (const std::exception& failure) {
         report(failure.what());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/base/Handle.h"
+#include "runtime/modules/DisplayModule.h"
 
 #include <functional>
 #include <string>
@@ -23,7 +24,7 @@ public:
     void loadAssetSWF(std::string_view name, std::function<void()> done);
 
 private:
-    void unpack(std::string_view archive);
+    void unpack(std::string_view archive, runtime::DisplayModule::Origin origin);
     void registerAssets(const runtime::DisplayModule& bundle);
     void report(std::string_view reason) const;
     void finish();

@@ -36,6 +36,9 @@ struct Fonts::Library {
     std::vector<CHandle<std::FILE, closeFile>> memoryFiles;
     std::set<std::size_t> addedContents;
     std::set<std::string> families;
+    /// The names that the app's own texts ask for: its installed families, the names that stand-ins
+    /// answer for and the plain family. No font added later may take one of them.
+    std::set<std::string> ownFamilies;
     CHandle<FcConfig, FcConfigDestroy> config{FcConfigCreate()};
     CHandle<PangoFontMap, g_object_unref> map{
         pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)};
@@ -51,6 +54,22 @@ struct Fonts::Library {
                              __atomic_load_n(references, __ATOMIC_ACQUIRE) > OWN_REFERENCES;
              ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    /// Whether any face of the file calls itself by one of the app's own names. Each face may give
+    /// several family names, one per language.
+    bool claimsOwnFamily(const std::string& path) const {
+        const CHandle<FcFontSet, FcFontSetDestroy> faces(FcFontSetCreate());
+        FcFreeTypeQueryAll(reinterpret_cast<const FcChar8*>(path.c_str()), -1, nullptr, nullptr,
+                           faces.get());
+        for (int i = 0; i < faces->nfont; ++i) {
+            FcChar8* family = nullptr;
+            for (int n = 0;
+                 FcPatternGetString(faces->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n)
+                if (ownFamilies.contains(toLower(reinterpret_cast<const char*>(family))))
+                    return true;
+        }
+        return false;
     }
 
     bool addFile(const std::string& path) {
@@ -72,6 +91,10 @@ Fonts::Fonts(const std::filesystem::path& directory) : library(std::make_unique<
         files.insert(entry.path());
     for (const auto& file : files)
         library->addFile(file);
+    library->ownFamilies = library->families;
+    library->ownFamilies.insert(toLower(PLAIN_FAMILY));
+    for (const auto& standIn : STAND_INS)
+        library->ownFamilies.insert(std::string(standIn.first));
     // Text without any font is more than Pango can bear; the machine's fonts are the last resort.
     if (!library->families.empty())
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(library->map.get()), library->config.get());
@@ -100,8 +123,11 @@ bool Fonts::add(std::string_view fileContent) {
     CHandle<std::FILE, closeFile> file(fdopen(memfd_create("font", MFD_CLOEXEC), "w"));
     if (!file || fileContent.empty() ||
         std::fwrite(fileContent.data(), fileContent.size(), 1, file.get()) != 1 ||
-        std::fflush(file.get()) != 0 ||
-        !library->addFile("/proc/self/fd/" + std::to_string(fileno(file.get()))))
+        std::fflush(file.get()) != 0)
+        return false;
+    // A module's font that took an own name would restyle the game's and the shell's texts.
+    const std::string path = "/proc/self/fd/" + std::to_string(fileno(file.get()));
+    if (library->claimsOwnFamily(path) || !library->addFile(path))
         return false;
     library->memoryFiles.push_back(std::move(file));
     library->addedContents.insert(hash);

@@ -16,7 +16,9 @@ public:
     explicit Fonts(const std::filesystem::path& directory);
     ~Fonts();
 
-    /// Adds the faces of a font file under their own family names. False if it holds none.
+    /// Adds the faces of a font file under their own family names. False if it holds none, or if
+    /// any of them takes the name of an installed family or one that a stand-in answers for: those
+    /// stay the app's own.
     bool add(std::string_view fileContent);
 
     /// The family that stands for a font name. An unknown name gives the plain sans-serif.

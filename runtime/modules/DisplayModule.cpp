@@ -5,9 +5,9 @@
 
 namespace runtime {
 
-DisplayModulePtr DisplayModule::read(std::string_view archive) {
+DisplayModulePtr DisplayModule::read(std::string_view archive, Origin origin) {
     const auto module = std::make_shared<DisplayModule>(Private{});
-    DisplayModuleReader(archive, *module).read();
+    DisplayModuleReader(archive, origin, *module).read();
     return module;
 }
 

@@ -33,15 +33,20 @@ public:
     /// A marker has a name and no content.
     using Asset = std::variant<std::monostate, PicturePtr, SoundPtr, ClipSource, Data, Font>;
 
+    /// Where an archive comes from. One from the web brings no fonts: its texts use the app's, and
+    /// its font files are not even kept, so that nothing ever parses them; a font asset of it is
+    /// read as a marker.
+    enum class Origin { local, web };
+
     /// Throws an Error if the archive is damaged, too large, or refers to what it does not hold.
-    static DisplayModulePtr read(std::string_view archive);
+    static DisplayModulePtr read(std::string_view archive, Origin origin);
     explicit DisplayModule(Private) {}
 
     /// The declared size.
     Size size() const { return declaredSize; }
 
-    /// A new copy of the module's tree; the module's fonts are added for it. Groups are Sprites and
-    /// texts are TextFields. Throws an Error if a picture in it is damaged.
+    /// A new copy of the module's tree; the module's fonts, if it may bring any, are added for it.
+    /// Groups are Sprites and texts are TextFields. Throws an Error if a picture in it is damaged.
     ClipPtr createRoot(Scope& scope, Fonts& fonts) const;
     ClipPtr createClip(const ClipSource& source, Scope& scope, Fonts& fonts) const;
 

@@ -26,8 +26,10 @@ double measureOf(const Xml& element, std::string_view attribute) {
 
 } // namespace
 
-DisplayModuleReader::DisplayModuleReader(std::string_view archive, DisplayModule& module)
-    : entries(archive::unpack(archive)), module(module) {}
+DisplayModuleReader::DisplayModuleReader(std::string_view archive, DisplayModule::Origin origin,
+                                         DisplayModule& module)
+    : entries(archive::unpack(archive)), keepsFonts(origin == DisplayModule::Origin::local),
+      module(module) {}
 
 void DisplayModuleReader::read() {
     const Xml index = module.index = Xml::parse(file("index.xml"), "index.xml");
@@ -38,7 +40,9 @@ void DisplayModuleReader::read() {
 
     for (const Xml& element : index.children()) {
         if (element.name() == "font") {
-            module.fontFiles.push_back(file(element.attribute("src")));
+            const std::string& font = file(element.attribute("src"));
+            if (keepsFonts)
+                module.fontFiles.push_back(font);
         } else if (element.name() == "assets") {
             for (const Xml& asset : element.children()) {
                 module.assetNames.push_back(asset.attribute("name"));
@@ -81,8 +85,11 @@ DisplayModule::Asset DisplayModuleReader::readAsset(const Xml& element) {
         return Sound::fromBytes(file(source), element.attribute("name"));
     if (kind == "data")
         return DisplayModule::Data{file(source)};
-    if (kind == "font")
-        return DisplayModule::Font{file(source)};
+    if (kind == "font") {
+        const std::string& font = file(source);
+        return keepsFonts ? DisplayModule::Asset(DisplayModule::Font{font})
+                          : DisplayModule::Asset();
+    }
     if (kind == "marker")
         return {};
     if (kind != "clip")

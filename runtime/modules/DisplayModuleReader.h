@@ -14,7 +14,8 @@ public:
     /// Of all pictures together.
     static constexpr double PIXEL_LIMIT = 64'000'000;
 
-    DisplayModuleReader(std::string_view archive, DisplayModule& module);
+    DisplayModuleReader(std::string_view archive, DisplayModule::Origin origin,
+                        DisplayModule& module);
 
     void read();
 
@@ -26,6 +27,7 @@ private:
     void count(const Xml& element, int depth);
 
     archive::Entries entries;
+    bool keepsFonts;
     DisplayModule& module;
     int elements = 0;
     double pixels = 0;

@@ -61,7 +61,10 @@ Handle Loaders::loadSound(Scope& scope, std::string_view address,
 
 Handle Loaders::loadDisplayModule(Scope& scope, std::string_view address,
                                   const LoadEvents<DisplayModulePtr>& events) {
-    return loadBytes(scope, address, converting(events, DisplayModule::read));
+    return loadBytes(scope, address,
+                     converting(events, [origin = originOf(address)](std::string_view bytes) {
+                         return DisplayModule::read(bytes, origin);
+                     }));
 }
 
 Handle Loaders::loadPicture(Scope& scope, std::string_view address,
@@ -73,10 +76,16 @@ Handle Loaders::loadPicture(Scope& scope, std::string_view address,
 
 Handle Loaders::loadVisual(Scope& scope, std::string_view address, const LoadEvents<Visual>& events,
                            double density) {
-    return loadBytes(scope, address, converting(events, [density](std::string_view bytes) {
-                         return isPicture(bytes) ? Visual(decodePicture(bytes, density))
-                                                 : Visual(DisplayModule::read(bytes));
-                     }));
+    return loadBytes(
+        scope, address,
+        converting(events, [density, origin = originOf(address)](std::string_view bytes) {
+            return isPicture(bytes) ? Visual(decodePicture(bytes, density))
+                                    : Visual(DisplayModule::read(bytes, origin));
+        }));
+}
+
+DisplayModule::Origin Loaders::originOf(std::string_view address) {
+    return Http::isWebAddress(address) ? DisplayModule::Origin::web : DisplayModule::Origin::local;
 }
 
 void Loaders::linkModule(std::string_view address, ModuleFactory factory) {

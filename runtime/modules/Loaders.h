@@ -30,6 +30,9 @@ public:
     Handle loadVisual(Scope& scope, std::string_view address, const LoadEvents<Visual>& events,
                       double density = 1);
 
+    /// A stored copy counts as the app's own, like an installed file.
+    static DisplayModule::Origin originOf(std::string_view address);
+
     /// Makes code that is linked into the program answer for a code module's address: for a port
     /// without shared objects, or a test.
     void linkModule(std::string_view address, ModuleFactory factory);

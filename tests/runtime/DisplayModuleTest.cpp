@@ -2,6 +2,7 @@
 #include "runtime/display/BitmapView.h"
 #include "runtime/display/TextField.h"
 #include "runtime/io/Archive.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/Samples.h"
 #include "tests/support/TestApp.h"
 
@@ -27,7 +28,8 @@ std::string repeated(const std::string& text, int times) {
 class DisplayModules : public testing::Test, public TestApp {
 protected:
     ClipPtr show(const std::string& archive) {
-        ClipPtr root = DisplayModule::read(archive)->createRoot(scope, services.fonts);
+        ClipPtr root = DisplayModule::read(archive, DisplayModule::Origin::local)
+                           ->createRoot(scope, services.fonts);
         stage.addChild(root);
         return root;
     }
@@ -102,7 +104,8 @@ TEST_F(DisplayModules, ABundleListsItsAssetsInOrder) {
           <picture name="a" src="p"/><sound name="b" src="s"/><data name="a" src="d"/>
           <marker name="fontdef"/><font name="f" src="f"/><clip name="c"><picture src="p"/></clip>
         </assets>)",
-                 {{"p", pngOf({4, 4}, WHITE)}, {"s", oggOf(20)}, {"d", "<data/>"}, {"f", font}}));
+                 {{"p", pngOf({4, 4}, WHITE)}, {"s", oggOf(20)}, {"d", "<data/>"}, {"f", font}}),
+        DisplayModule::Origin::local);
 
     EXPECT_THAT(bundle->assetNameArray(), testing::ElementsAre("a", "b", "a", "fontdef", "f", "c"));
     const auto& assets = bundle->assetDataArray();
@@ -145,8 +148,34 @@ TEST_F(DisplayModules, ADamagedOrHostileArchiveIsRefused) {
         {moduleOf(repeated(R"(<font src="a"/>)", 100), {{"a", megabyte}}), "too large"},
     };
     for (const auto& [archive, reason] : cases)
-        EXPECT_THAT([&bytes = archive] { DisplayModule::read(bytes); },
+        EXPECT_THAT([&bytes = archive] { DisplayModule::read(bytes, DisplayModule::Origin::web); },
                     testing::ThrowsMessage<Error>(testing::HasSubstr(reason)));
+}
+
+TEST_F(DisplayModules, OneFromTheWebBringsNoFonts) {
+    const std::string font = renamedFont(services.files.read("fonts/AveriaSerifGWF-Bold.ttf"),
+                                         "Averia Serif GWF", "Lakeshore Script");
+    const std::string archive =
+        moduleOf(R"(<font src="f"/><assets><font name="f" src="f"/></assets>)", {{"f", font}});
+    LoopbackServer server;
+    server.serve("/ad.dat", {.body = archive});
+    services.files.store("ad.dat", archive);
+
+    for (auto [address, brings] :
+         {std::pair{server.address("/ad.dat"), false}, {Files::storedAddress("ad.dat"), true}}) {
+        DisplayModulePtr module;
+        services.loaders
+            .loadDisplayModule(scope, address,
+                               {.onLoaded = [&](const DisplayModulePtr& it) { module = it; }})
+            .detach();
+        settle();
+        ASSERT_TRUE(module) << address;
+        EXPECT_EQ(std::holds_alternative<DisplayModule::Font>(module->assetDataArray().at(0)),
+                  brings);
+        stage.addChild(module->createRoot(scope, services.fonts));
+        EXPECT_EQ(services.fonts.familyFor("Lakeshore Script") == "Lakeshore Script", brings)
+            << address;
+    }
 }
 
 TEST_F(DisplayModules, ThePackingToolDrawsAPictureFromItsSvg) {

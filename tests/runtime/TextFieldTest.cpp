@@ -1,6 +1,7 @@
 #include "runtime/display/TextField.h"
 
 #include "runtime/display/Snapshot.h"
+#include "tests/support/Samples.h"
 #include "tests/support/TestApp.h"
 
 #include <set>
@@ -69,6 +70,23 @@ TEST_F(TextFieldTest, EachKnownFontNameHasItsOwnFaceAndAnUnknownOneFallsBack) {
                                   widthIn("Monotype Corsiva"), widthIn("Cooper Black")};
     EXPECT_EQ(widths.size(), 4);
     EXPECT_EQ(widthIn("No Such Font"), widthIn("Arial"));
+}
+
+TEST_F(TextFieldTest, AFontAddedLaterNeverAnswersForAnOwnName) {
+    const auto widthIn = [&](const char* font) {
+        return TextField(app.fonts(), {.font = font, .size = 30}, "Vellumere").textWidth();
+    };
+    const std::string serif = services.files.read("fonts/AveriaSerifGWF-Bold.ttf");
+    const double corsiva = widthIn("Monotype Corsiva");
+    const double plain = widthIn("Arial");
+    // A stand-in's name, and an installed family's, are the app's; any other name is free.
+    EXPECT_FALSE(services.fonts.add(renamedFont(serif, "Averia Serif GWF", "Monotype Corsiva")));
+    EXPECT_FALSE(services.fonts.add(services.files.read("fonts/LiberationSans-Regular.ttf")));
+    EXPECT_TRUE(services.fonts.add(renamedFont(serif, "Averia Serif GWF", "Lakeshore Script")));
+
+    EXPECT_EQ(widthIn("Monotype Corsiva"), corsiva);
+    EXPECT_EQ(widthIn("Arial"), plain);
+    EXPECT_NE(widthIn("Lakeshore Script"), plain);
 }
 
 } // namespace

@@ -150,6 +150,16 @@ TEST_F(AdBox, TheBannerNetworksViewTakesTheFeedsPlace) {
     EXPECT_EQ(takeStatistics(), Lines{});
 }
 
+TEST_F(AdBox, TheBannerNetworksViewIsCutToTheSizeThatItDeclares) {
+    server->serve("/view", {archiveOf({{"index.xml", R"(<module width="300" height="250">
+        <rect width="800" height="600" color="0x0000ff"/></module>)"}})});
+    services.settings.set("adViewAddress", server->address("/view"));
+    play({{"ctx", "amazon"}, {"cpm", "true"}});
+
+    showAd();
+    EXPECT_TRUE(fills(*this, {100, 50, 300, 250}, BLUE));
+}
+
 class InternalInterstitial : public testing::Test, public ShellApp {
 protected:
     static constexpr Point CLOSE_BUTTON{28, 28};

@@ -7,6 +7,7 @@
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace test {
@@ -114,6 +115,23 @@ std::string oggOf(double milliseconds, double hertz, int sampleRate) {
         samples[at] =
             static_cast<float>(std::sin(2 * std::numbers::pi * hertz * at / sampleRate) / 2);
     return VorbisEncoder(sampleRate).encode(samples);
+}
+
+std::string renamedFont(std::string font, std::string_view from, std::string_view to) {
+    if (from.size() != to.size())
+        throw std::invalid_argument("a font's names can only be replaced by names as long");
+    // The name table holds each name in one byte per letter, and in two, high byte first.
+    const auto wide = [](std::string_view text) {
+        std::string bytes;
+        for (const char letter : text)
+            bytes += {'\0', letter};
+        return bytes;
+    };
+    for (const auto& [old, replacement] :
+         {std::pair{std::string(from), std::string(to)}, {wide(from), wide(to)}})
+        for (auto at = font.find(old); at != std::string::npos; at = font.find(old, at))
+            font.replace(at, old.size(), replacement);
+    return font;
 }
 
 std::string archiveOf(const std::map<std::string, std::string>& files) {

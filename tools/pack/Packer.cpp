@@ -49,7 +49,7 @@ std::string packDisplayModule(const std::filesystem::path& folder) {
     gather(Xml::parse(index, indexFile.string()), folder, entries);
 
     std::string archive = runtime::archive::pack(entries);
-    runtime::DisplayModule::read(archive);
+    runtime::DisplayModule::read(archive, runtime::DisplayModule::Origin::local);
     return archive;
 }
 

@@ -43,7 +43,15 @@ void AdViewItem::requestView() {
 
 void AdViewItem::showView(std::string_view archive) {
     try {
-        view = DisplayModule::read(archive)->createRoot(engine.scope, engine.fonts());
+        // Whatever the server sends is the ad network's, from the web, even when a test or a
+        // publisher points the address at a file.
+        ClipPtr root = DisplayModule::read(archive, DisplayModule::Origin::web)
+                           ->createRoot(engine.scope, engine.fonts());
+        // The view may claim any size and hold anything; outside the box it is neither seen nor
+        // hit, so that it cannot hide the menu or take its clicks.
+        view = std::make_shared<Sprite>();
+        view->mask = AD_BOX;
+        view->addChild(std::move(root));
         addChild(view);
         engine.diagnostics().trace("The ad view has loaded");
     } catch (const Error& failure) {

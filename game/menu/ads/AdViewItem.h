@@ -6,7 +6,7 @@ namespace game {
 
 /// A black box of 300 by 250 that shows the ad network's banner view once it has loaded. The view
 /// is a display module from the address in the build setting `adViewAddress`: it is data, and
-/// nothing in it runs.
+/// nothing in it runs. It is kept inside the box and brings no fonts.
 ///
 /// An item that is hidden when it is built never asks for a view.
 class AdViewItem : public MenuItemBase {
@@ -29,6 +29,7 @@ private:
     void showView(std::string_view archive);
 
     runtime::Handle loading;
+    /// Holds the view's root, clipped to the box.
     runtime::SpritePtr view;
 };
 

@@ -1,6 +1,9 @@
+#include "runtime/io/Files.h"
 #include "tests/game/menu/TestMenu.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/Samples.h"
+
+#include <gmock/gmock.h>
 
 namespace test {
 namespace {
@@ -74,6 +77,42 @@ TEST_F(AdView, LeavesTheBoxEmptyWhenItFails) {
         settle();
         EXPECT_TRUE(traced(line)) << address;
         EXPECT_EQ(colorAt({10, 10}), 0x000000U);
+    }
+}
+
+TEST_F(AdView, IsNeitherSeenNorHitOutsideItsBox) {
+    // It declares the box's size but reaches far beyond it, in part unseen.
+    server.serve("/wide", {.body = archiveOf({{"index.xml", R"(<module width="300" height="250">
+        <rect x="200" y="200" width="400" height="300" color="0xFF0000"/>
+        <rect width="800" height="600" fillAlpha="0"/></module>)"}})});
+    services.settings.set("adViewAddress", server.address("/wide"));
+    show(R"(<item type="button" medium="rect" x="500" y="400" width="100" height="40" action="go"/>
+            <item type="cpmstar" x="10" y="20"/>)");
+    settle();
+
+    EXPECT_EQ(areaOf(RED), (Rect{210, 220, 100, 50}));
+    takeActions();
+    click({550, 420});
+    EXPECT_THAT(takeActions(), testing::Contains("go"));
+}
+
+TEST_F(AdView, BringsNoFontsWhereverItComesFrom) {
+    const std::string font = renamedFont(services.files.read("fonts/AveriaSerifGWF-Bold.ttf"),
+                                         "Averia Serif GWF", "Monotype Corsiva");
+    const std::string view =
+        archiveOf({{"f", font}, {"index.xml", R"(<module width="300" height="250"><font src="f"/>
+            <text width="300" height="60" font="Monotype Corsiva" size="30">Ad</text></module>)"}});
+    server.serve("/styled", {.body = view});
+    services.files.store("styled.dat", view);
+
+    for (const std::string& address :
+         {server.address("/styled"), Files::storedAddress("styled.dat")}) {
+        traces.clear();
+        services.settings.set("adViewAddress", address);
+        show(R"(<item type="cpmstar"/>)");
+        settle();
+        EXPECT_TRUE(traced("The ad view has loaded")) << address;
+        EXPECT_EQ(services.fonts.familyFor("Monotype Corsiva"), "Z003") << address;
     }
 }
 
