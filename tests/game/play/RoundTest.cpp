@@ -140,7 +140,7 @@ TEST(Round, SurvivesActionsThatDropTheSceneOrNeverEnd) {
 TEST(Round, OnlyTheOptionsMenuStopsTheClocks) {
     FixtureGame app;
     app.play();
-    app.run("showCredits;pauseGame");
+    app.run("showCredits");
     app.advance(2000);
     EXPECT_EQ(app.state.number("secondsLeft"), 147);
     app.run("showOptionsFromGame");
@@ -151,6 +151,42 @@ TEST(Round, OnlyTheOptionsMenuStopsTheClocks) {
     app.advance(1000);
     EXPECT_EQ(app.state.number("secondsLeft"), 146);
     EXPECT_EQ(app.state.number("hintPower"), 1000 + 4 * 35);
+}
+
+TEST(Round, WhileTheAppIsAwayTheClocksStandWhereTheyWere) {
+    FixtureGame app;
+    app.play();
+    const auto clocks = [&] { return app.engine.utility.replaceText("{secondsLeft} {hintPower}"); };
+    const auto untilTick = [&] {
+        for (const std::string before = clocks(); clocks() == before;)
+            app.advance(1);
+    };
+    untilTick();
+    app.advance(600);
+    const std::string before = clocks();
+    app.run("pauseGame");
+    app.advance(120'000);
+    app.run("resumeGame;pauseGame;resumeGame");
+    EXPECT_EQ(clocks(), before);
+    app.advance(399);
+    EXPECT_EQ(clocks(), before) << "the second that the pause broke into goes on";
+    app.advance(1);
+    EXPECT_NE(clocks(), before);
+
+    // The options keep their clocks stopped through a pause; a scene that arrives during one waits.
+    app.run("showOptionsFromGame;pauseGame;resumeGame");
+    app.advance(5000);
+    EXPECT_EQ(app.state.number("secondsLeft"), 148);
+    app.pressButton(0);
+    app.find(0);
+    app.find(1);
+    app.run("pauseGame");
+    app.advance(5000);
+    EXPECT_EQ(app.state.number("currentScene"), 1);
+    EXPECT_EQ(app.state.number("secondsLeft"), 150);
+    app.run("resumeGame");
+    app.advance(2000);
+    EXPECT_EQ(app.state.number("secondsLeft"), 148);
 }
 
 TEST(Scoring, TheTimeBonusRunsDownWithTheSceneClock) {
