@@ -42,7 +42,9 @@ bool GameInterface::checkSceneNumber(double number) const {
 }
 
 void GameInterface::startNewGame() {
+    // Nothing of the last game may hold its first scene back.
     sceneStage->clear();
+    sceneStage->endTransition();
     sceneStage->setPaused(false);
     gameStarted = true;
     engine.state.set("gameRunning", true);

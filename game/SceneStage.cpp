@@ -70,6 +70,11 @@ void SceneStage::clear() {
     scene = nullptr;
 }
 
+void SceneStage::endTransition() {
+    if (transitionManager && transitionManager->isRunning())
+        transitionManager->complete();
+}
+
 void SceneStage::setPaused(bool pause) {
     paused = pause;
     if (scene && paused)

@@ -189,6 +189,22 @@ TEST(Round, WhileTheAppIsAwayTheClocksStandWhereTheyWere) {
     EXPECT_EQ(app.state.number("secondsLeft"), 148);
 }
 
+TEST(Round, ANewGameEndsTheSceneTransitionOfTheLast) {
+    FixtureGame app({.scene = R"(findcount="2" transition="ripple")"});
+    app.play();
+    app.find(0);
+    app.find(1);
+    app.advance(1100); // The next scene ripples in for four seconds.
+    app.engine.actions.doAction("setVar,gameRunning,;setScene,0");
+    app.advance(1100);
+    EXPECT_EQ(app.colorIn({100, 300}), Fixture::PICTURE);
+    const double start = app.state.number("secondsLeft");
+    app.find(0);
+    EXPECT_EQ(app.state.number("differencesNeededToAdvance"), 1);
+    app.advance(4000);
+    EXPECT_EQ(app.state.number("secondsLeft"), start - 4);
+}
+
 TEST(Scoring, TheTimeBonusRunsDownWithTheSceneClock) {
     struct Case {
         std::string attributes;
