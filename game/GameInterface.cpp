@@ -42,9 +42,10 @@ bool GameInterface::checkSceneNumber(double number) const {
 }
 
 void GameInterface::startNewGame() {
-    // Nothing of the last game may hold its first scene back.
+    // Nothing of the last game may show in this one, nor hold its first scene back.
     sceneStage->clear();
     sceneStage->endTransition();
+    roundEffects.clear();
     sceneStage->setPaused(false);
     gameStarted = true;
     engine.state.set("gameRunning", true);

@@ -310,6 +310,26 @@ TEST(Hints, ASparkleEndsWithItsSceneAndOnlyTheTrueValueTurnsBurstsOff) {
     EXPECT_EQ(emitters.size(), 0U);
 }
 
+TEST(Hints, NothingOfTheLastGamesEffectsShowsInTheNext) {
+    FixtureGame app({.vars = {{"hint3Power", "0"}}});
+    app.play();
+    const game::ParticleEngine& particles = app.hosted.round().effects().particles();
+    app.run("showHint3");
+    app.miss();
+    app.advance(100);
+    ASSERT_GT(particles.numParticles(), 0U);
+    ASSERT_FALSE(app.floatingTexts().empty());
+
+    app.engine.actions.doAction("showOptionsFromGame;showMainMenu;setVar,gameRunning,;"
+                                "setScene,0");
+    EXPECT_TRUE(app.floatingTexts().empty());
+    for (int frame = 0; frame < 60; ++frame) {
+        app.frames(1);
+        ASSERT_EQ(particles.numParticles(), 0U) << frame;
+    }
+    EXPECT_TRUE(particles.emitters().empty());
+}
+
 TEST(Badges, EachTypeIsTestedAtItsOwnMoment) {
     const Fixture fixture{
         .vars = {{"par", "5"}},
