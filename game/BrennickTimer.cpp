@@ -2,11 +2,6 @@
 
 namespace game {
 
-void BrennickTimer::start() {
-    if (!intervalTimer.active())
-        intervalTimer = scope.every(interval, [this] { tick(); });
-}
-
 void BrennickTimer::tick() {
     time += (countdown ? -interval : interval) / 1000;
     const bool runOut = countdown && time <= 0;

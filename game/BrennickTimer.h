@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/loop/Scope.h"
+#include "game/core/PausableTimer.h"
 
 namespace game {
 
@@ -10,7 +10,8 @@ public:
     /// The interval is in milliseconds.
     explicit BrennickTimer(runtime::Scope& scope, double interval = 1000, bool countdown = false,
                            double startTime = 0)
-        : time(startTime), scope(scope), interval(interval), countdown(countdown) {}
+        : time(startTime), interval(interval), countdown(countdown),
+          intervalTimer(scope, interval, [this] { tick(); }) {}
 
     /// Seconds gone, or left in a countdown. Callers may add to it.
     double time;
@@ -20,18 +21,21 @@ public:
     runtime::Signal<> completed;
 
     /// Does nothing while the clock runs.
-    void start();
-    void stop() { intervalTimer.cancel(); }
+    void start() { intervalTimer.start(); }
+    void stop() { intervalTimer.stop(); }
+    /// While the app is away. A clock that is started meanwhile waits for the resumption too.
+    void pause() { intervalTimer.pause(); }
+    /// Goes on with what was left of the second that the pause broke into.
+    void resume() { intervalTimer.resume(); }
     /// To 0, also in a countdown. It leaves the next tick where it is.
     void reset() { time = 0; }
 
 private:
     void tick();
 
-    runtime::Scope& scope;
     double interval;
     bool countdown;
-    runtime::Handle intervalTimer;
+    PausableTimer intervalTimer;
 };
 
 } // namespace game

@@ -27,7 +27,12 @@ GameInterface::GameInterface(Engine& engine, ActionInterface& actionManager,
       scoring(engine, actionManager, roundEffects), hintBar(engine),
       stageResize(
           engine.scope.listen(engine.services.stage.resized, [this] { sceneStage->sizeGame(); })),
-      frameTick(engine.scope.everyFrame([this] { onFrame(); })) {}
+      frameTick(engine.scope.everyFrame([this] { onFrame(); })) {
+    registrations.push_back(
+        engine.actions.registerAction("pauseGame", [this] { setSuspended(true); }));
+    registrations.push_back(
+        engine.actions.registerAction("resumeGame", [this] { setSuspended(false); }));
+}
 
 bool GameInterface::checkSceneNumber(double number) const {
     const bool valid = number >= 0 && number == std::floor(number);
@@ -37,7 +42,10 @@ bool GameInterface::checkSceneNumber(double number) const {
 }
 
 void GameInterface::startNewGame() {
+    // Nothing of the last game may show in this one, nor hold its first scene back.
     sceneStage->clear();
+    sceneStage->endTransition();
+    roundEffects.clear();
     sceneStage->setPaused(false);
     gameStarted = true;
     engine.state.set("gameRunning", true);
@@ -127,6 +135,14 @@ void GameInterface::stopClocks() {
 void GameInterface::startClocks() {
     sceneStage->setPaused(false);
     hintBar.startTimer();
+}
+
+void GameInterface::setSuspended(bool suspend) {
+    sceneStage->setSuspended(suspend);
+    if (suspend)
+        hintBar.pauseTimer();
+    else
+        hintBar.resumeTimer();
 }
 
 void GameInterface::update() {

@@ -46,6 +46,9 @@ public:
     /// The scene clock and the hint timer.
     void stopClocks();
     void startClocks();
+    /// Holds both clocks while the app is away, whatever the menus do meanwhile; the bus actions
+    /// "pauseGame" and "resumeGame" call it. They then go on from where they stood.
+    void setSuspended(bool suspend);
     /// Builds the texts of the in-game menu anew.
     void update();
 
@@ -81,6 +84,7 @@ private:
     double sceneNumber = 0;
     runtime::Handle stageResize;
     runtime::Handle frameTick;
+    std::vector<runtime::Handle> registrations;
 };
 
 } // namespace game

@@ -30,12 +30,8 @@ constexpr std::array LEVELS{
 } // namespace
 
 HintBar::HintBar(Engine& engine)
-    : engine(engine), frameTick(engine.scope.everyFrame([this] { publishAffordable(); })) {}
-
-void HintBar::startTimer() {
-    if (!hintTimer.active())
-        hintTimer = engine.scope.every(1000, [this] { addPower(POWER_PER_SECOND); });
-}
+    : engine(engine), hintTimer(engine.scope, 1000, [this] { addPower(POWER_PER_SECOND); }),
+      frameTick(engine.scope.everyFrame([this] { publishAffordable(); })) {}
 
 void HintBar::rewardFind() {
     addPower(POWER_PER_FIND);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/base/Handle.h"
+#include "game/core/PausableTimer.h"
 
 namespace game {
 
@@ -16,8 +16,11 @@ public:
     HintBar& operator=(const HintBar&) = delete;
 
     /// Does nothing while the bar is filling.
-    void startTimer();
-    void stopTimer() { hintTimer.cancel(); }
+    void startTimer() { hintTimer.start(); }
+    void stopTimer() { hintTimer.stop(); }
+    /// While the app is away: the bar neither fills nor loses the part of a second it had filled.
+    void pauseTimer() { hintTimer.pause(); }
+    void resumeTimer() { hintTimer.resume(); }
     void rewardFind();
 
     /// True if a hint of that level, 1 to 3, could be afforded and was shown. Only then is it paid.
@@ -28,7 +31,7 @@ private:
     void publishAffordable();
 
     Engine& engine;
-    runtime::Handle hintTimer;
+    PausableTimer hintTimer;
     runtime::Handle frameTick;
 };
 

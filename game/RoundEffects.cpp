@@ -69,6 +69,11 @@ void RoundEffects::makeEmittersFinite() {
         emitter->infinite = false;
 }
 
+void RoundEffects::clear() {
+    particleEngine->clear();
+    texts.clear();
+}
+
 void RoundEffects::showBonusText(double bonus) {
     texts.showBanner("Time Bonus + " + toText(bonus));
 }

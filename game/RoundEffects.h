@@ -22,6 +22,8 @@ public:
     void showMissedClickEffect(runtime::Point sceneCorner);
     /// Lets every sparkle run out.
     void makeEmittersFinite();
+    /// Takes every particle and floating text away at once, for a game that starts afresh.
+    void clear();
     void setParticlesVisible(bool visible) { particleEngine->visible = visible; }
 
     void showPointsText(std::string text) { texts.showGain(std::move(text), besideTap()); }

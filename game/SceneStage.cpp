@@ -57,6 +57,8 @@ void SceneStage::show(const std::shared_ptr<DifferenceScene>& next, bool withTra
     scene->beginShowingScene(); // It may time out at once, and its action drop the scene.
     if (scene && paused)
         scene->timer.stop();
+    if (scene)
+        suspended ? scene->timer.pause() : scene->timer.resume();
 }
 
 void SceneStage::clear() {
@@ -68,12 +70,23 @@ void SceneStage::clear() {
     scene = nullptr;
 }
 
+void SceneStage::endTransition() {
+    if (transitionManager && transitionManager->isRunning())
+        transitionManager->complete();
+}
+
 void SceneStage::setPaused(bool pause) {
     paused = pause;
     if (scene && paused)
         scene->timer.stop();
     else if (scene)
         scene->timer.start();
+}
+
+void SceneStage::setSuspended(bool suspend) {
+    suspended = suspend;
+    if (scene)
+        suspended ? scene->timer.pause() : scene->timer.resume();
 }
 
 void SceneStage::playTransitionFrom(const BitmapPtr& leaving) {

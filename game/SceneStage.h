@@ -29,8 +29,13 @@ public:
     void show(const std::shared_ptr<DifferenceScene>& next, bool withTransition);
     /// Stops the current scene's clock and lets the scene go.
     void clear();
+    /// Ends a transition that is running, as if it had played to its end.
+    void endTransition();
     /// Stops or starts the scene's clock. A scene that arrives during a pause waits for its end.
     void setPaused(bool pause);
+    /// Holds the scene's clock while the app is away, apart from any pause of the menus. It then
+    /// goes on from where it stood.
+    void setSuspended(bool suspend);
 
 private:
     void playTransitionFrom(const runtime::BitmapPtr& leaving);
@@ -46,6 +51,7 @@ private:
     std::shared_ptr<DifferenceScene> scene;
     runtime::Handle transitionEnd;
     bool paused = false;
+    bool suspended = false;
 };
 
 } // namespace game

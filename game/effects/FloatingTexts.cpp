@@ -1,5 +1,7 @@
 #include "game/effects/FloatingTexts.h"
 
+#include <utility>
+
 namespace game {
 
 void FloatingTexts::showGain(std::string text, runtime::Point start) {
@@ -18,6 +20,12 @@ void FloatingTexts::showBanner(std::string text) {
     show(banner);
 }
 
+void FloatingTexts::clear() {
+    for (const auto& each : std::exchange(shown, {}))
+        if (const auto effect = each.lock())
+            effect->dispose();
+}
+
 std::shared_ptr<SceneTextEffect> FloatingTexts::create(std::string text, int movement,
                                                        runtime::Point start, std::uint32_t color) {
     auto effect = std::make_shared<SceneTextEffect>(engine, cache, std::move(text),
@@ -31,6 +39,8 @@ std::shared_ptr<SceneTextEffect> FloatingTexts::create(std::string text, int mov
 void FloatingTexts::show(const std::shared_ptr<SceneTextEffect>& effect) {
     if (effect->text.empty()) // It would show nothing, and never leave.
         return;
+    std::erase_if(shown, [](const auto& each) { return each.expired(); });
+    shown.push_back(effect);
     layer.addChild(effect);
     effect->run();
 }

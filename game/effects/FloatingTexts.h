@@ -17,6 +17,8 @@ public:
     void showLoss(std::string text, runtime::Point start);
     /// Larger; fades and slides in from the layer's left edge.
     void showBanner(std::string text);
+    /// Takes away at once every text that these put up and that is still showing.
+    void clear();
 
 private:
     std::shared_ptr<SceneTextEffect> create(std::string text, int movement, runtime::Point start,
@@ -27,6 +29,7 @@ private:
     SceneTextCache& cache;
     runtime::Sprite& layer;
     FloatingTextStyle style;
+    std::vector<std::weak_ptr<SceneTextEffect>> shown;
 };
 
 } // namespace game

@@ -47,6 +47,13 @@ std::shared_ptr<ParticleEmitter> ParticleEngine::addEmitter() {
     return sources.emplace_back(std::make_shared<ParticleEmitter>(*defaultStyle));
 }
 
+void ParticleEngine::clear() {
+    sources.clear();
+    live.clear();
+    if (bitmap)
+        render();
+}
+
 std::size_t ParticleEngine::addParticleBitmap(runtime::BitmapPtr dot) {
     particleBitmaps.push_back(std::move(dot));
     return particleBitmaps.size() - 1;

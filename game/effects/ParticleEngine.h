@@ -32,6 +32,8 @@ public:
     /// Runs until it is dead. It starts with red-to-yellow dots of diameter 5.
     std::shared_ptr<ParticleEmitter> addEmitter();
     const std::vector<std::shared_ptr<ParticleEmitter>>& emitters() const { return sources; }
+    /// Drops every emitter and particle at once, endless ones too, and wipes the bitmap.
+    void clear();
 
     /// Gives the bitmap's index.
     std::size_t addParticleBitmap(runtime::BitmapPtr dot);

@@ -51,7 +51,11 @@ void ExternalTabletAPI::listenToShell() {
         engine.actions.doAction("resumeGame;resumeMusic");
         checkUnlocks();
     });
-    on(GAME_QUITTING, [this] { engine.actions.doAction("stopMusic;stopSounds"); });
+    // The shell unloads the game after this notice, and a scene's progress would be lost.
+    on(GAME_QUITTING, [this] {
+        engine.state.saveProgress();
+        engine.actions.doAction("stopMusic;stopSounds");
+    });
     on(SETTING_PLATFORM, [this] { engine.state.set("platform", api.platform()); });
     on(PROFILE_CHANGED, [this] { engine.state.set("playerName", api.playerName()); });
     on(USER_PRESSED_BACK_BUTTON, [this] { onBackButton(); });

@@ -26,7 +26,12 @@ constexpr double GAP = 2;
 QN2LevelLayout::QN2LevelLayout(Engine& engine, SceneTextCache& textCache)
     : engine(engine), firstImage(add<QN2Image>(engine.assets)),
       secondImage(add<QN2Image>(engine.assets)), transitionOverlay(add<Sprite>()),
-      textOverlay(add<Sprite>()), texts(engine, textCache, *textOverlay) {
+      textOverlay(add<Sprite>()), texts(engine, textCache, *textOverlay),
+      clock(engine.scope, 1000, [this] {
+          if (++ticks == MAX_TICKS)
+              clock.stop();
+          secondPassed();
+      }) {
     for (QN2Image* image : {firstImage.get(), secondImage.get()})
         image->tapped.connect([this](bool hit) { hit ? foundDifference() : missedClick(); })
             .detach();
@@ -35,6 +40,8 @@ QN2LevelLayout::QN2LevelLayout(Engine& engine, SceneTextCache& textCache)
     registrations.push_back(actions.registerAction("skipDifference", [this] { skipDifference(); }));
     registrations.push_back(actions.registerAction("showDifference", [this] { showDifference(); }));
     registrations.push_back(actions.registerAction("quitSurvival", [this] { quitSurvival(); }));
+    registrations.push_back(actions.registerAction("pauseGame", [this] { clock.pause(); }));
+    registrations.push_back(actions.registerAction("resumeGame", [this] { clock.resume(); }));
 }
 
 void QN2LevelLayout::receiveData(const Xml& item) {
@@ -156,11 +163,9 @@ void QN2LevelLayout::fadeOverlay(double to, std::function<void()> then) {
 }
 
 void QN2LevelLayout::startClock() {
-    clock = engine.scope.every(1000, [this, ticks = 0]() mutable {
-        if (++ticks == MAX_TICKS)
-            clock.cancel();
-        secondPassed();
-    });
+    clock.stop();
+    ticks = 0;
+    clock.start();
 }
 
 void QN2LevelLayout::secondPassed() {
@@ -194,7 +199,7 @@ void QN2LevelLayout::playSound(const std::string& key) {
 }
 
 void QN2LevelLayout::endRun() {
-    clock.cancel();
+    clock.stop();
     engine.actions.doAction("showMenu,won");
 }
 

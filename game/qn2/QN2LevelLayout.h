@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/GameElement.h"
+#include "game/core/PausableTimer.h"
 #include "game/effects/FloatingTexts.h"
 #include "game/qn2/QN2Image.h"
 
@@ -11,7 +12,8 @@ namespace game {
 /// after the last difference.
 ///
 /// It draws no clock, score or buttons: other items of its menu show its game variables and fire
-/// its actions "skipDifference", "showDifference" and "quitSurvival".
+/// its actions "skipDifference", "showDifference" and "quitSurvival". Its clock stands still
+/// between the bus actions "pauseGame" and "resumeGame", while the app is away.
 class QN2LevelLayout : public GameElement {
 public:
     QN2LevelLayout(Engine& engine, SceneTextCache& textCache);
@@ -54,7 +56,8 @@ private:
     std::size_t currentDifference = 0;
     std::size_t levelDifferences = 0;
     bool differenceRevealed = false;
-    runtime::Handle clock;
+    PausableTimer clock;
+    int ticks = 0; ///< Of the clock, in this run.
     std::vector<runtime::Handle> registrations;
 };
 

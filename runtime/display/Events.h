@@ -37,6 +37,8 @@ struct KeyEvent {
     int code = 0;
     bool shift = false;
     bool control = false;
+    /// The desktop's Escape key, which shares its code with a device's back key.
+    bool escape = false;
     bool consumed = false;
 
     /// No later listener hears the key, and the system does not act on it.

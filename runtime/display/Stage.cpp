@@ -143,6 +143,12 @@ void Stage::handle(const WindowEvent& event) {
 }
 
 void Stage::pressKey(KeyEvent event) {
+    // As everywhere on the desktop, Escape in full screen only leaves it. Were it the back key
+    // too, it could take a player out of the game instead.
+    if (event.escape && isFullScreen()) {
+        scope.run([this] { setFullScreen(false); });
+        return;
+    }
     input->pressKey(event);
     scope.run([&] { keyPressed.emitWhile([&event] { return !event.consumed; }, event); });
     if (event.code == key::BACK && !event.consumed && isFullScreen())

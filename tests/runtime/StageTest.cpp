@@ -69,6 +69,21 @@ TEST_F(StageTest, TheBackKeyLeavesFullScreenUnlessItIsConsumed) {
     EXPECT_THROW(stage.setFullScreen(true), Error);
 }
 
+TEST_F(StageTest, EscapeInFullScreenOnlyLeavesItAndIsTheBackKeyOtherwise) {
+    int heard = 0;
+    const Handle listener = scope.listen(stage.keyPressed, [&](KeyEvent& event) {
+        EXPECT_EQ(event.code, key::BACK);
+        ++heard;
+    });
+    const KeyEvent escape{.code = key::BACK, .escape = true};
+    stage.setFullScreen(true);
+    send(escape);
+    EXPECT_FALSE(stage.isFullScreen());
+    EXPECT_EQ(heard, 0);
+    send(escape);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST(Windows, FocusAmongOurOwnWindowsIsNoDeactivationButClosingTheMainOneIs) {
     auto options = HeadlessApp::defaultOptions();
     options.utilityWindows = true;

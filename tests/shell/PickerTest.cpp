@@ -197,6 +197,25 @@ TEST_F(Picking, TheBackKeyLeavesAGameThatDoesNotWantItButNotThePicker) {
     EXPECT_EQ(stage.scaleMode(), ScaleMode::ShowAll);
 }
 
+TEST_F(Picking, EscapeInFullScreenLeavesOnlyFullScreenWhileTheDevicesBackKeyLeavesTheGame) {
+    installPicker(button(0, "loadgame_scripted"));
+    open();
+    for (const bool escape : {true, false}) {
+        click({10, 575});
+        ASSERT_TRUE(waitFor([this] { return host().apiProxy() != nullptr; }));
+        takeGameEvents();
+        stage.setFullScreen(true);
+        send(KeyEvent{.code = key::BACK, .escape = escape});
+        EXPECT_EQ(stage.isFullScreen(), !escape) << escape;
+        EXPECT_EQ(colorAt({10, 10}), escape ? GAME : PICKER) << escape;
+        if (escape) {
+            EXPECT_EQ(takeGameEvents(), Lines{});
+            send(KeyEvent{.code = key::BACK, .escape = true}); // Now it is the back key.
+            EXPECT_EQ(colorAt({10, 10}), PICKER);
+        }
+    }
+}
+
 TEST_F(Picking, TheNameIsKeptAndTheRevealCodeShowsTheDevicesId) {
     fake<WrapperTools>()->replies["getOrvid"] = "device-7";
     services.settings.set("deviceIdRevealCode", "owl");

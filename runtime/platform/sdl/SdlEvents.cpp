@@ -32,8 +32,8 @@ std::optional<WindowEvent> meaningOf(const SDL_KeyboardEvent& event) {
     // Holding the back key down must not walk back through every screen.
     if (code == 0 || (code == key::BACK && event.repeat))
         return std::nullopt;
-    return KeyEvent{code, (event.keysym.mod & KMOD_SHIFT) != 0,
-                    (event.keysym.mod & KMOD_CTRL) != 0};
+    return KeyEvent{code, (event.keysym.mod & KMOD_SHIFT) != 0, (event.keysym.mod & KMOD_CTRL) != 0,
+                    event.keysym.sym == SDLK_ESCAPE};
 }
 
 std::optional<WindowEvent> meaningOf(const SDL_WindowEvent& event) {

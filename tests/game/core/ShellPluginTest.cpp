@@ -103,6 +103,14 @@ TEST(ShellPlugin, NoticesSaveSilenceAndResumeTheGame) {
         EXPECT_EQ(game.services.audio.playing().size(), playing) << notice;
     }
     EXPECT_TRUE(game.services.files.isStored("saveStatefixture"));
+    for (auto [notice, saves] : {std::pair{"qnwGamePausing", true},
+                                 {"qnwGameResumed", false},
+                                 {"qnwGameQuitting", true}}) {
+        PluggedGame alone;
+        alone.connect();
+        alone.shell.notify(notice);
+        EXPECT_EQ(alone.services.files.isStored("saveStatefixture"), saves) << notice;
+    }
     EXPECT_THAT(game.unhandled, ElementsAre("pauseGame", "resumeGame"));
 
     game.shell.client->set("platform", "amazon");

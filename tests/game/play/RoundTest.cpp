@@ -140,7 +140,7 @@ TEST(Round, SurvivesActionsThatDropTheSceneOrNeverEnd) {
 TEST(Round, OnlyTheOptionsMenuStopsTheClocks) {
     FixtureGame app;
     app.play();
-    app.run("showCredits;pauseGame");
+    app.run("showCredits");
     app.advance(2000);
     EXPECT_EQ(app.state.number("secondsLeft"), 147);
     app.run("showOptionsFromGame");
@@ -151,6 +151,58 @@ TEST(Round, OnlyTheOptionsMenuStopsTheClocks) {
     app.advance(1000);
     EXPECT_EQ(app.state.number("secondsLeft"), 146);
     EXPECT_EQ(app.state.number("hintPower"), 1000 + 4 * 35);
+}
+
+TEST(Round, WhileTheAppIsAwayTheClocksStandWhereTheyWere) {
+    FixtureGame app;
+    app.play();
+    const auto clocks = [&] { return app.engine.utility.replaceText("{secondsLeft} {hintPower}"); };
+    const auto untilTick = [&] {
+        for (const std::string before = clocks(); clocks() == before;)
+            app.advance(1);
+    };
+    untilTick();
+    app.advance(600);
+    const std::string before = clocks();
+    app.run("pauseGame");
+    app.advance(120'000);
+    app.run("resumeGame;pauseGame;resumeGame");
+    EXPECT_EQ(clocks(), before);
+    app.advance(399);
+    EXPECT_EQ(clocks(), before) << "the second that the pause broke into goes on";
+    app.advance(1);
+    EXPECT_NE(clocks(), before);
+
+    // The options keep their clocks stopped through a pause; a scene that arrives during one waits.
+    app.run("showOptionsFromGame;pauseGame;resumeGame");
+    app.advance(5000);
+    EXPECT_EQ(app.state.number("secondsLeft"), 148);
+    app.pressButton(0);
+    app.find(0);
+    app.find(1);
+    app.run("pauseGame");
+    app.advance(5000);
+    EXPECT_EQ(app.state.number("currentScene"), 1);
+    EXPECT_EQ(app.state.number("secondsLeft"), 150);
+    app.run("resumeGame");
+    app.advance(2000);
+    EXPECT_EQ(app.state.number("secondsLeft"), 148);
+}
+
+TEST(Round, ANewGameEndsTheSceneTransitionOfTheLast) {
+    FixtureGame app({.scene = R"(findcount="2" transition="ripple")"});
+    app.play();
+    app.find(0);
+    app.find(1);
+    app.advance(1100); // The next scene ripples in for four seconds.
+    app.engine.actions.doAction("setVar,gameRunning,;setScene,0");
+    app.advance(1100);
+    EXPECT_EQ(app.colorIn({100, 300}), Fixture::PICTURE);
+    const double start = app.state.number("secondsLeft");
+    app.find(0);
+    EXPECT_EQ(app.state.number("differencesNeededToAdvance"), 1);
+    app.advance(4000);
+    EXPECT_EQ(app.state.number("secondsLeft"), start - 4);
 }
 
 TEST(Scoring, TheTimeBonusRunsDownWithTheSceneClock) {
@@ -256,6 +308,26 @@ TEST(Hints, ASparkleEndsWithItsSceneAndOnlyTheTrueValueTurnsBurstsOff) {
     app.find(0);
     app.miss();
     EXPECT_EQ(emitters.size(), 0U);
+}
+
+TEST(Hints, NothingOfTheLastGamesEffectsShowsInTheNext) {
+    FixtureGame app({.vars = {{"hint3Power", "0"}}});
+    app.play();
+    const game::ParticleEngine& particles = app.hosted.round().effects().particles();
+    app.run("showHint3");
+    app.miss();
+    app.advance(100);
+    ASSERT_GT(particles.numParticles(), 0U);
+    ASSERT_FALSE(app.floatingTexts().empty());
+
+    app.engine.actions.doAction("showOptionsFromGame;showMainMenu;setVar,gameRunning,;"
+                                "setScene,0");
+    EXPECT_TRUE(app.floatingTexts().empty());
+    for (int frame = 0; frame < 60; ++frame) {
+        app.frames(1);
+        ASSERT_EQ(particles.numParticles(), 0U) << frame;
+    }
+    EXPECT_TRUE(particles.emitters().empty());
 }
 
 TEST(Badges, EachTypeIsTestedAtItsOwnMoment) {

@@ -71,6 +71,18 @@ TEST(Survival, EndsWhenTheClockRunsOut) {
     EXPECT_EQ(run.state.number("survivalTimeLeft"), 0);
 }
 
+TEST(Survival, ItsClockStandsWhileTheAppIsAway) {
+    SurvivalRun run;
+    run.run("pauseGame");
+    const std::string before = run.status();
+    run.advance(300'000);
+    EXPECT_FALSE(run.isOver());
+    EXPECT_EQ(run.status(), before);
+    run.run("resumeGame");
+    run.advance(1000);
+    EXPECT_EQ(run.state.number("survivalTimeLeft"), 119);
+}
+
 TEST(Survival, EndsWhenThePlayerQuitsAndThenStartsAfresh) {
     SurvivalRun run;
     run.findAndWait(0);
