@@ -1,5 +1,5 @@
 # `cmake --install` puts the whole app in one folder, which can be moved anywhere, and adds a
-# command, a desktop entry and an icon for it.
+# command, a desktop entry, the description that software centres list and an icon for it.
 
 set(home lib/vellumere)
 
@@ -13,5 +13,8 @@ file(CREATE_LINK ../${home}/vellumere ${PROJECT_BINARY_DIR}/install/vellumere SY
 install(FILES ${PROJECT_BINARY_DIR}/install/vellumere DESTINATION bin)
 
 install(FILES content/app/vellumere.desktop DESTINATION share/applications)
+# Its name lacks ".xml" in the source, so that it is not copied beside the executable.
+install(FILES content/app/vellumere.metainfo DESTINATION share/metainfo
+        RENAME vellumere.metainfo.xml)
 install(FILES content/app/icon.svg DESTINATION share/icons/hicolor/scalable/apps
         RENAME vellumere.svg)

@@ -30,9 +30,14 @@ void Main::init() {
     const QN2Game survival(engine, textCache);
 
     differenceGame = add<DifferenceGame>(engine, textCache);
+    // The first screen fades in as one picture, lest its ground show through its dark letters.
     differenceGame->alpha = 0;
-    runtime::animate(engine.scope, *differenceGame, runtime::Property::Alpha,
-                     {.to = 1, .seconds = FADE_IN_SECONDS})
+    differenceGame->flattened = true;
+    DifferenceGame& fading = *differenceGame;
+    runtime::animate(engine.scope, fading, runtime::Property::Alpha,
+                     {.to = 1,
+                      .seconds = FADE_IN_SECONDS,
+                      .onComplete = [&fading] { fading.flattened = false; }})
         .detach();
     differenceGame->ini();
 }

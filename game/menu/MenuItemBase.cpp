@@ -131,7 +131,7 @@ void MenuItemBase::createText() {
         return engine.utility.replaceText(myData.attribute(attribute, fallback));
     };
     const TextFormat format{.font = resolved("font", "Arial"),
-                            .size = toNumber(resolved("fontsize", "10")),
+                            .size = fontSize(),
                             .color = resolveColor(myColor),
                             .bold = myData.flag("bold"),
                             .align = textAlignNamed(resolved("align", "left")),
@@ -141,6 +141,10 @@ void MenuItemBase::createText() {
     textField->selectable = mouseChildren = myData.flag("selectable");
     setText();
     addChildAt(textField, 0);
+}
+
+double MenuItemBase::fontSize() const {
+    return toNumber(engine.utility.replaceText(myData.attribute("fontsize", "10")));
 }
 
 PicturePtr MenuItemBase::findPicture() const {
@@ -195,7 +199,10 @@ void MenuItemBase::setText() {
     std::string text = getBaseText();
     if (!engine.state.is("skipTranslations", "true"))
         text = engine.utility.replaceText(engine.externalAPI.translateText(text));
-    textField->show(fixXMLNewlines(text), !engine.state.is("skipTextResize", "true"));
+    std::optional<double> fitFrom;
+    if (!engine.state.is("skipTextResize", "true"))
+        fitFrom = fontSize();
+    textField->show(fixXMLNewlines(text), fitFrom);
 }
 
 void MenuItemBase::showFilters(bool hovered) {

@@ -94,6 +94,8 @@ private:
     bool createMedium();
     void createClip();
     void createText();
+    /// `fontsize` with the variables' values of now.
+    double fontSize() const;
     void readInteractions();
     void fadeOutLoop();
     void fadeInLoop();

@@ -6,7 +6,8 @@ namespace game {
 namespace {
 
 constexpr std::array ARROWS{"leftArrow.png", "rightArrow.png"};
-/// These take the place of a download of the same key; the others give way to one.
+/// These take the place of a download of the same key, where the game has a picture of its own;
+/// the others give way to one.
 constexpr std::array SCREENS{
     "root.jpg",        "lock.png",      "sceneSelect.jpg", "selectDifficulty.jpg",
     "galleryBack.jpg", "interface.jpg", "credits.jpg",     "options.jpg",
@@ -22,7 +23,8 @@ InitMainAssets::InitMainAssets(Engine& engine) {
     for (const char* key : ARROWS)
         library.registerAsset(key, content.asset(key));
     for (const char* key : SCREENS)
-        library.replace(key, content.asset(key));
+        if (Asset screen = content.asset(key))
+            library.replace(key, std::move(screen));
     for (const char* key : SOUNDS)
         library.registerAsset(key, content.asset(key));
 

@@ -49,6 +49,10 @@ public:
     /// Outside this rectangle of its own coordinates the object is neither seen nor hit.
     std::optional<Rect> mask;
     std::vector<Filter> filters;
+    /// Drawn as one picture, as an object with filters is, so that its alpha fades it as a whole.
+    /// Otherwise each thing in it is faded by itself, and what lies beneath shows through: dark
+    /// letters on a light ground all but vanish while both are faint.
+    bool flattened = false;
     /// Without one, that of the nearest ancestor holds; the stage's looks at its own centre.
     std::optional<Perspective> perspective;
     /// False lets the pointer through the object itself, though not through its children.
@@ -128,7 +132,8 @@ private:
     Stage* onStage = nullptr;
     bool announcedOnStage = false;
     Scope* ownScope = nullptr;
-    mutable std::unique_ptr<Layer> layer; ///< The object as one picture, while it has filters.
+    /// The object as one picture, while it has filters or is flattened.
+    mutable std::unique_ptr<Layer> layer;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

@@ -39,7 +39,7 @@ void DrawListBuilder::addChild(const DisplayObject& child) const {
         return;
     DrawListBuilder inner = *this;
     inner.enter(child);
-    if (!child.filters.empty() || (child.mask && !inner.plane.axisAligned())) {
+    if (child.flattened || !child.filters.empty() || (child.mask && !inner.plane.axisAligned())) {
         inner.addLayer(child);
     } else {
         child.layer.reset();

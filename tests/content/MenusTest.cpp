@@ -2,6 +2,7 @@
 #include "tests/content/ShippedGame.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 
 namespace test {
@@ -138,6 +139,52 @@ INSTANTIATE_TEST_SUITE_P(Menus, EveryButton,
                          testing::Values(Past::BeforeAGame, Past::AfterLeavingAGame,
                                          Past::AfterAWin),
                          [](const auto& run) { return PAST_NAMES[run.index]; });
+
+TEST(Menus, TheFirstScreenFadesInAsOnePictureSoThatDarkLettersShowFromTheStart) {
+    TestApp app;
+    const shell::QNGameWrapper shell{app.scope, app.services,
+                                     Xml::parse(readFile(app.services.descriptor))};
+    const Player player{app};
+    const auto ribbon = [&]() -> const TextField* {
+        for (const TextField* field : player.texts())
+            if (field->text() == "Spot the difference")
+                return field;
+        return nullptr;
+    };
+    ASSERT_TRUE(app.waitFor([&] { return ribbon() != nullptr; }));
+    const PixelRect box =
+        PixelRect::nearest(app.stage.toFrame().apply(ribbon()->boundsIn(app.stage)));
+
+    // The green of each pixel of the ribbon and its letters.
+    const auto greens = [&](const Bitmap& frame) {
+        std::vector<double> values;
+        for (int y = box.y; y < box.bottom(); ++y)
+            for (int x = box.x; x < box.right(); ++x)
+                values.push_back((frame.pixel(x, y) >> 8) & 0xFF);
+        return values;
+    };
+    std::vector<std::vector<double>> fade;
+    for (int frame = 0; frame < 120; ++frame) {
+        fade.push_back(greens(*app.screenshot()));
+        app.frames();
+    }
+    const std::vector<double> end = greens(*app.screenshot());
+
+    // While the screen fades in, every pixel is the same share of its final value.
+    int checked = 0;
+    for (const std::vector<double>& frame : fade) {
+        const double share =
+            std::reduce(frame.begin(), frame.end()) / std::reduce(end.begin(), end.end());
+        if (share < 0.05 || share > 0.95)
+            continue;
+        ++checked;
+        double worst = 0;
+        for (std::size_t i = 0; i < end.size(); ++i)
+            worst = std::max(worst, std::abs(frame[i] - share * end[i]));
+        EXPECT_LE(worst, 2) << "at " << share << " of the way";
+    }
+    EXPECT_GT(checked, 10);
+}
 
 TEST(Menus, SurvivalThatWasLeftNeverInterruptsAGame) {
     ShippedGame game;

@@ -58,6 +58,19 @@ TEST_F(CompositorTest, NestedTransformsAlphasAndMasksCombine) {
                   {{305, 105}, 0x0000FF}});
 }
 
+TEST_F(CompositorTest, AFlattenedObjectFadesAsOnePictureWhereOtherwiseEachPartFadesByItself) {
+    addBox(stage, {0, 0, 100, 100}, BLUE);
+    const auto faded = stage.add<Sprite>();
+    faded->alpha = 0.5;
+    addBox(*faded, {0, 0, 100, 100}, WHITE);
+    addBox(*faded, {0, 0, 50, 100}, Color{0x000000});
+    for (auto [flattened, covered, bare] :
+         {std::tuple{false, 0x404080U, 0x8080FFU}, {true, 0x000080U, 0x8080FFU}}) {
+        faded->flattened = flattened;
+        expectColors({{{25, 50}, covered}, {{75, 50}, bare}}, 1);
+    }
+}
+
 TEST_F(CompositorTest, ShapesTakeTheirFillsAndStrokes) {
     Graphics& graphics = stage.graphics;
     graphics.drawRect({0, 0, 255, 10},

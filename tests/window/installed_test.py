@@ -18,6 +18,11 @@ with tempfile.TemporaryDirectory() as name, desktop.display(1024, 600) as screen
     subprocess.run([cmake, "--install", build, "--prefix", folder / "first"], check=True)
     prefix = (folder / "first").rename(folder / "moved here")
     assert "Exec=vellumere" in (prefix / "share/applications/vellumere.desktop").read_text()
+    # The metainfo, and that it names the desktop entry. Its id is the entry's plain "vellumere",
+    # not a reversed domain name.
+    assert (prefix / "share/metainfo/vellumere.metainfo.xml").is_file()
+    plain_id = "--override=cid-desktopapp-is-not-rdns=info"
+    subprocess.run(["appstreamcli", "validate-tree", "--no-net", plain_id, prefix], check=True)
     assert (prefix / "share/icons/hicolor/scalable/apps/vellumere.svg").is_file()
 
     heard = folder / "sound.raw"

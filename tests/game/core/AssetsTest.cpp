@@ -45,7 +45,7 @@ TEST(AssetLibrary, TheFirstRegistrationWinsAndAGetOfAnotherKindGivesNull) {
     EXPECT_TRUE(game.traced("ERROR NOT HERE:none"));
 }
 
-TEST(Manifests, ScreensReplaceADownloadWhileArrowsGiveWayToOne) {
+TEST(Manifests, ScreensOfTheGameReplaceADownloadWhileArrowsGiveWayToOne) {
     const auto own = plainPicture({2, 2}, 1);
     const auto patch = plainPicture({1, 1}, 2);
     TestEngine game({gameDocument(),
@@ -58,8 +58,10 @@ TEST(Manifests, ScreensReplaceADownloadWhileArrowsGiveWayToOne) {
     const auto downloaded = plainBitmap({1, 1}, 3);
     game.assets.registerBitmap("root.jpg", downloaded);
     game.assets.registerBitmap("leftArrow.png", downloaded);
+    game.assets.registerBitmap("lock.png", downloaded);
     const game::InitMainAssets mainAssets(game.engine);
     EXPECT_EQ(game.assets.getBitmap("root.jpg"), own->bitmap());
+    EXPECT_EQ(game.assets.getBitmap("lock.png"), downloaded); // the game has none of its own
     EXPECT_EQ(game.assets.getBitmap("leftArrow.png"), downloaded);
     EXPECT_EQ(game.assets.get("images").size(), 2U);
     EXPECT_EQ(game.assets.get("differences")[1][1].picture(), patch);

@@ -138,6 +138,39 @@ TEST_F(MenuItem, ATextShrinksToTheLargestSizeThatFitsAndIsCentredInTheHeight) {
     EXPECT_EQ(label.format().size, 30);
 }
 
+TEST_F(MenuItem, AFittedTextTakesTheLargestSizeThatFitsCountingFromTheSizeOfNow) {
+    const Size box{340, 340};
+    const auto overflowsAt = [&](double size) {
+        TextFormat format = item().label()->format();
+        format.size = size;
+        TextField probe(engine.fonts(), format);
+        probe.setWordWrap(true);
+        probe.setSize(box);
+        probe.setText("Ag");
+        return probe.textWidth() > box.width || probe.textHeight() > box.height;
+    };
+    state.set("t", "Ag");
+    const std::string element = fmt::format(
+        R"(<item type="indicator" medium="text" text="{{t}}" fontsize="{{fs}}" width="{}" height="{}"/>)",
+        box.width, box.height);
+
+    state.set("fs", 300);
+    show(element);
+    const double fitted = item().label()->format().size;
+    EXPECT_GT(fitted, 256);
+    EXPECT_TRUE(!overflowsAt(fitted) && overflowsAt(fitted + 1)) << fitted;
+    for (const char* from : {"1e9", "1e300", "1e999"}) {
+        state.set("fs", from);
+        show(element);
+        EXPECT_EQ(item().label()->format().size, fitted) << from;
+    }
+
+    state.set("fs", 20);
+    state.set("t", "gA");
+    frames();
+    EXPECT_EQ(item().label()->format().size, 20);
+}
+
 TEST_F(MenuItem, AShadowTakesItsRolloverThenItsModifiersAndFollowsUpdateFilters) {
     state.set("ink", "0x0000FF");
     show(R"(<item type="button" medium="rectFilled" width="20" height="20" color="0xFF0000">
