@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """What the app costs beside a bare SDL window of the same size: the time to its first menu, its
-peak memory over a whole game, and its share of a core. Run scripts/test first, on a quiet machine.
-Usage: bench/footprint.py [build directory]"""
+peak memory over a whole game, and its share of a core on each screen that a player can reach, in a
+window and in full screen. Run scripts/test first, on a quiet machine.
+Usage: bench/footprint.py [--screens-only] [build directory]"""
 
 import os
 import pathlib
 import re
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -19,7 +21,9 @@ import desktop
 import player
 
 STARTS = 15
-IDLE_SECONDS = 15
+SETTLING_SECONDS = 3  # Until transitions and fades are over.
+IDLE_SECONDS = 5
+FULL_SCREEN = 1920, 1080
 
 
 def seconds_to_first_picture(screen, command):
@@ -36,17 +40,92 @@ def peak_mebibytes(process):
 
 
 def percent_of_a_core(process):
+    """Over the next few seconds, with the pointer still, once what was started has settled."""
+
     def busy():
         threads = pathlib.Path(f"/proc/{process.pid}/task").glob("*/schedstat")
         return sum(int(thread.read_text().split()[0]) for thread in threads) / 1e9
 
-    time.sleep(3)  # Until transitions and fades are over.
+    time.sleep(SETTLING_SECONDS)
     before = busy()
     time.sleep(IDLE_SECONDS)
     return 100 * (busy() - before) / IDLE_SECONDS
 
 
+class Tour:
+    """Walks the app through its screens as a player would, by the buttons of its document, in a
+    window of any size: the stage is shown whole and centred in it."""
+
+    def __init__(self, me):
+        self.me = me
+        self.buttons = me.document.getroot()
+
+    def tap(self, menu, name):
+        button = self.buttons.find(f"menu[@id='{menu}']/item[@name='{name}']")
+        x, y, width, height = player.box(button)
+        found = desktop.xdotool("getwindowgeometry", "--shell", self.me.window.id)
+        size = dict(line.split("=") for line in found.split())
+        window_width, window_height = int(size["WIDTH"]), int(size["HEIGHT"])
+        scale = min(window_width / 1024, window_height / 600)
+        left = (window_width - 1024 * scale) // 2
+        top = (window_height - 600 * scale) // 2
+        place = player.GAME_LEFT + x + width / 2, y + height / 2
+        self.me.window.click(left + scale * place[0], top + scale * place[1])
+        self.me.window.move_pointer(1, 1)  # Parked over the wall, away from every button.
+
+    def go(self, menu, name, until):
+        self.me.repeat(lambda: self.tap(menu, name), until=until)
+
+
+def screens(app, tour):
+    """Leads the app to each screen in turn; gives the screen's name once it is showing."""
+    tour.me.window.move_pointer(1, 1)
+    yield "the first screen"
+    for name, menu in ("credits", "credits"), ("scenes", "sceneSelect"), ("gallery", "gallery"):
+        tour.go("root", name, until=f"ActionManager:showMenu,{menu}")
+        yield {"credits": "credits", "sceneSelect": "the scene selector", "gallery": "the gallery"}[menu]
+        tour.go(menu, "back", until="ActionManager:showMenu,root")
+    tour.go("root", "play", until="game state:level_select")
+    yield "the choice of difficulty"
+    tour.go("selectDifficulty", "easy", until="game state:playing")
+    yield "a scene in play"
+    tour.go("interface", "options", until="ActionManager:showMenu,optionsFromGame")
+    yield '"A little rest", the pause screen'
+    tour.go("optionsFromGame", "mainMenu", until="ActionManager:showMenu,root")
+    tour.go("root", "survival", until="ActionManager:showMenu,survival")
+    yield "a survival run"
+    tour.go("survival", "quit", until="ActionManager:showMenu,won")
+    yield "the end of a run"
+
+
+def cost_of_each_screen(build, screen, storage, full_screen=False):
+    """Percent of a core on each screen, in the order of `screens`, beside a bare window's."""
+    storage.mkdir()
+    costs = {}
+    with desktop.running([build / "bench/bare-window"]) as process:
+        desktop.Window("Bare")
+        costs["a bare window"] = percent_of_a_core(process)
+
+    document = build / "content/vellumere/game.xml"
+    executable = build / "app/vellumere"
+    with player.playing(screen, executable, document, storage) as (app, me):
+        tour = Tour(me)
+        desktop.wait_for(lambda: me.traced("game state:main_menu"), "the first screen")
+        if full_screen:
+            tour.go("root", "play", until="game state:level_select")
+            tour.go("selectDifficulty", "easy", until="game state:playing")
+            tour.go("interface", "options", until="ActionManager:showMenu,optionsFromGame")
+            tour.go("optionsFromGame", "fullScreen", until="playing sound:buttonClick")
+            time.sleep(1)
+            tour.go("optionsFromGame", "mainMenu", until="ActionManager:showMenu,root")
+        for name in screens(app, tour):
+            costs[name] = percent_of_a_core(app)
+            print(f"  {name}: {costs[name]:.2f} %", file=sys.stderr)
+    return costs
+
+
 def measure(build, screen, storage):
+    storage.mkdir()
     executable = build / "app/vellumere"
     bare = build / "bench/bare-window"
     # By default SDL loads a graphics driver, which on this display the app does without.
@@ -66,7 +145,6 @@ def measure(build, screen, storage):
     document = build / "content/vellumere/game.xml"
     with player.playing(screen, executable, document, storage) as (app, me):
         me.start_game()
-        print(f"A still scene with music takes {percent_of_a_core(app):.2f} % of a core")
         for scene in me.scenes:
             me.solve(scene)
         time.sleep(5)  # The last screen's transition.
@@ -80,7 +158,28 @@ def measure(build, screen, storage):
             print(f"  {peak - peak_mebibytes(process):+.1f} MiB against {name}")
 
 
+def print_costs(in_window, in_full_screen):
+    print("Percent of a core on each screen, left alone with music:")
+    print(f"  {'screen':40} {'1024 x 600 window':>18} {'1920 x 1080 full screen':>24}")
+    for name, cost in in_window.items():
+        print(f"  {name:40} {cost:17.2f} % {in_full_screen.get(name, float('nan')):23.2f} %")
+
+
 os.environ["SDL_AUDIODRIVER"] = "dummy"  # Mixes in real time, for nobody.
-with desktop.display(1024, 600) as virtual_screen, tempfile.TemporaryDirectory() as folder:
-    given = sys.argv[1] if len(sys.argv) > 1 else ROOT / "build/release"
-    measure(pathlib.Path(given), virtual_screen, folder)
+arguments = sys.argv[1:]
+screens_only = "--screens-only" in arguments
+arguments = [each for each in arguments if each != "--screens-only"]
+given = pathlib.Path(arguments[0] if arguments else ROOT / "build/release")
+with tempfile.TemporaryDirectory() as folder:
+    with desktop.display(1024, 600) as virtual_screen:
+        if not screens_only:
+            measure(given, virtual_screen, pathlib.Path(folder, "game"))
+        window_costs = cost_of_each_screen(given, virtual_screen, pathlib.Path(folder, "window"))
+    with desktop.display(*FULL_SCREEN) as virtual_screen, desktop.running(
+        ["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL
+    ):
+        time.sleep(1)  # Until the window manager has taken the display.
+        full_screen_costs = cost_of_each_screen(
+            given, virtual_screen, pathlib.Path(folder, "full screen"), full_screen=True
+        )
+    print_costs(window_costs, full_screen_costs)

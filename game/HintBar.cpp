@@ -52,8 +52,11 @@ void HintBar::addPower(double amount) {
 }
 
 void HintBar::publishAffordable() {
+    // Nearly every frame finds what the last one did, and a look costs less than a store.
     for (const Level& level : LEVELS)
-        engine.state.setSwitch(level.affordable, level.isAffordable(engine.state));
+        if (const bool affordable = level.isAffordable(engine.state);
+            !engine.state.is(level.affordable, affordable ? "true" : "false"))
+            engine.state.setSwitch(level.affordable, affordable);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "runtime/platform/sdl/SdlPlatform.h"
 
 #include "runtime/base/Error.h"
+#include "runtime/platform/sdl/DisplayWait.h"
 #include "runtime/platform/sdl/NetworkInterfaces.h"
 #include "runtime/platform/sdl/SdlAudioDevice.h"
 #include "runtime/platform/sdl/SdlEvents.h"
@@ -33,21 +34,32 @@ SdlPlatform::~SdlPlatform() {
 std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
     constexpr Milliseconds LONGEST_WAIT = 1000;
     for (;;) {
-        const Milliseconds wait = std::clamp<Milliseconds>(deadline - now(), 0, LONGEST_WAIT);
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+        if (SDL_PollEvent(&event) != 0) {
             if (auto translated = translate(event, mainWindowId))
                 return translated;
-        } else if (now() >= deadline) {
+            continue;
+        }
+        const Milliseconds wait = std::clamp<Milliseconds>(deadline - now(), 0, LONGEST_WAIT);
+        if (wait == 0)
             return std::nullopt;
+        if (display) {
+            // Nothing came while the time ran out, so there is nothing to look for.
+            if (!display->wait(wait) && now() >= deadline)
+                return std::nullopt;
+        } else if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
+            if (auto translated = translate(event, mainWindowId))
+                return translated;
         }
     }
 }
 
 std::unique_ptr<Window> SdlPlatform::openWindow(Kind kind, const std::string& title, Size size) {
     auto window = std::make_unique<SdlWindow>(kind, title, size);
-    if (kind == Kind::Main)
+    if (kind == Kind::Main) {
         mainWindowId = window->id();
+        display = DisplayWait::of(*SDL_GetWindowFromID(mainWindowId));
+    }
     return window;
 }
 

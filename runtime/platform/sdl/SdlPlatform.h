@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/platform/Platform.h"
+#include "runtime/platform/sdl/DisplayWait.h"
 
 #include <chrono>
 
@@ -27,6 +28,7 @@ private:
 
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::uint32_t mainWindowId = 0;
+    std::optional<DisplayWait> display; ///< On X, where SDL's own wait costs more than it need.
 };
 
 } // namespace runtime
