@@ -1,6 +1,7 @@
 #include "game/DifferenceGame.h"
 
 #include "game/core/Engine.h"
+#include "game/menu/pictures/ThumbCutter.h"
 
 namespace game {
 namespace {
@@ -32,6 +33,7 @@ void DifferenceGame::ini() {
     }
     if (state.is("musicOn", "true"))
         engine.sound.playMusic();
+    ThumbCutter::prepareAll(engine);
 }
 
 void DifferenceGame::startGame() {

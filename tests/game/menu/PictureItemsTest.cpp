@@ -1,3 +1,4 @@
+#include "game/menu/pictures/ThumbCutter.h"
 #include "tests/game/menu/TestMenu.h"
 
 namespace test {
@@ -120,6 +121,36 @@ TEST(SceneSelector, PrefersReadyThumbnailsAndCountsScenesByItsKind) {
     EXPECT_EQ(t.colorAt({50, 350}), RED);
     EXPECT_EQ(t.colorAt({200, 350}), BLUE);
     EXPECT_TRUE(t.traced("no thumbnail for scene 2"));
+}
+
+TEST(SceneSelector, ShowsTheThumbnailsCutAheadOfTimeJustAsItWouldCutThem) {
+    const std::string area = R"(x="100" y="0" width="200" height="100")";
+    for (const char* item : {R"(<item type="sceneSelector" width="200" height="100" hCount="2"
+                                   vCount="1"/>)",
+                             R"(<item type="hoSceneSelector" width="200" height="100" hCount="2"
+                                   vCount="1"/>)",
+                             R"(<item type="gallerySelector" width="300" height="60"/>)"}) {
+        const std::string document = imageSets(3, area) + "<menu>" + item + "</menu>";
+        auto onDemand = std::make_unique<TestMenu>(document);
+        TestMenu ahead(document);
+        for (TestMenu* t : {onDemand.get(), &ahead}) {
+            t->setImages({banded({400, 200}), banded({200, 400}), banded({400, 200})});
+            t->state.set("totalScenes", 3);
+            t->state.set("highestSceneReached", 9);
+        }
+        game::ThumbCutter::prepareAll(ahead.engine);
+        EXPECT_EQ(ahead.engine.prepared.madeCount(), 0U) << item;
+        ahead.advance(1000);
+        const std::size_t prepared = ahead.engine.prepared.madeCount();
+        EXPECT_GE(prepared, 2U) << item;
+
+        onDemand->show(item);
+        ahead.show(item);
+        EXPECT_EQ(ahead.engine.prepared.madeCount(), prepared) << item << " cut again";
+        for (const std::uint32_t color : {RED, GREEN, BLUE, YELLOW})
+            EXPECT_EQ(ahead.areaOf(color), onDemand->areaOf(color)) << item << std::hex << color;
+        onDemand.reset();
+    }
 }
 
 TEST(SceneSelector, TheVirtualCursorClaimsAnyPlacedThumbnailButClicksOnlyAnOpenOne) {
