@@ -27,7 +27,8 @@ BitmapPtr PreparedPictures::get(const std::string& key, const Make& make) {
     if (const auto ready = made.find(key); ready != made.end())
         return ready->second;
     BitmapPtr picture = make();
-    made.emplace(key, picture);
+    if (picture)
+        made.emplace(key, picture);
     return picture;
 }
 
@@ -38,7 +39,8 @@ void PreparedPictures::makeNext() {
         if (made.contains(key))
             continue;
         try {
-            made.emplace(std::move(key), make());
+            if (BitmapPtr picture = make())
+                made.emplace(std::move(key), std::move(picture));
         } catch (const std::exception&) {
             // Left unmade: the screen that needs it makes it again and reports the failure there.
         }

@@ -20,9 +20,10 @@ public:
     PreparedPictures& operator=(const PreparedPictures&) = delete;
 
     /// Queues the making of the picture under the key, unless it is made or queued already.
-    /// `make` must give the same pixels whenever it runs.
+    /// `make` must give the same pixels whenever it runs; it gives null to leave the picture to be
+    /// made when it is needed.
     void prepare(std::string key, Make make);
-    /// The picture under the key, made now if it is not ready; null if `make` gave null.
+    /// The picture under the key, made now if it is not ready. Null is not kept.
     runtime::BitmapPtr get(const std::string& key, const Make& make);
     /// How many pictures have been made, ahead of time or not.
     std::size_t madeCount() const { return made.size(); }

@@ -36,6 +36,8 @@ public:
     /// For making a thumbnail: the same logical size with perhaps only `density` pixels per logical
     /// pixel, which takes less memory and is much quicker to resize.
     BitmapPtr preview(double density) const;
+    /// Whether someone holds its bitmap, which `preview` then gives.
+    bool isDecoded() const { return !decoded.expired(); }
 
 private:
     std::string ownFile;

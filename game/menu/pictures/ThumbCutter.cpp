@@ -37,7 +37,7 @@ void ThumbCutter::prepareAll(Engine& engine) {
             for (std::size_t scene = 0; scene < cutter.count(); ++scene)
                 if (cutter.readyKey(scene).empty() || !engine.assets.get(cutter.readyKey(scene)))
                     engine.prepared.prepare(cutter.identity + std::to_string(scene),
-                                            [cutter, scene] { return cutter.cut(scene); });
+                                            [cutter, scene] { return cutter.cutAhead(scene); });
         }
 }
 
@@ -53,7 +53,19 @@ std::string ThumbCutter::readyKey(std::size_t scene) const {
 }
 
 BitmapPtr ThumbCutter::thumb(std::size_t scene) const {
+    // A picture on show is cut from its full pixels, which differ a little from a quick decode's.
+    if (isDecoded(scene))
+        return cut(scene);
     return engine.prepared.get(identity + std::to_string(scene), [&] { return cut(scene); });
+}
+
+BitmapPtr ThumbCutter::cutAhead(std::size_t scene) const {
+    return isDecoded(scene) ? nullptr : cut(scene);
+}
+
+bool ThumbCutter::isDecoded(std::size_t scene) const {
+    const PicturePtr picture = engine.assets.get("images")[scene].picture();
+    return picture && picture->isDecoded();
 }
 
 Size ThumbCutter::cellSize() const {

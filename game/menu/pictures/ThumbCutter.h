@@ -31,6 +31,9 @@ private:
     /// How many thumbnails the item shows or builds.
     std::size_t count() const;
     runtime::BitmapPtr cut(std::size_t scene) const;
+    /// Null where the cut would differ from one made while nothing else shows the picture.
+    runtime::BitmapPtr cutAhead(std::size_t scene) const;
+    bool isDecoded(std::size_t scene) const;
     runtime::BitmapPtr sceneThumb(const runtime::Picture& picture, std::size_t scene) const;
     runtime::BitmapPtr galleryThumb(const runtime::Picture& picture, std::size_t scene) const;
     runtime::BitmapPtr centreHalf(const runtime::Picture& picture, std::size_t scene) const;

@@ -1,5 +1,6 @@
 #include "game/menu/pictures/ThumbCutter.h"
 #include "tests/game/menu/TestMenu.h"
+#include "tests/support/Samples.h"
 
 namespace test {
 namespace {
@@ -125,16 +126,22 @@ TEST(SceneSelector, PrefersReadyThumbnailsAndCountsScenesByItsKind) {
 
 TEST(SceneSelector, ShowsTheThumbnailsCutAheadOfTimeJustAsItWouldCutThem) {
     const std::string area = R"(x="100" y="0" width="200" height="100")";
-    for (const char* item : {R"(<item type="sceneSelector" width="200" height="100" hCount="2"
+    for (const char* item :
+         {R"(<item type="sceneSelector" width="200" height="100" hCount="2"
                                    vCount="1"/>)",
-                             R"(<item type="hoSceneSelector" width="200" height="100" hCount="2"
+          R"(<item type="hoSceneSelector" width="200" height="100" hCount="2"
                                    vCount="1"/>)",
-                             R"(<item type="gallerySelector" width="300" height="60"/>)"}) {
+          R"(<item type="gallerySelector" width="300" height="60" vCount="1" vMargin="5"/>)"}) {
         const std::string document = imageSets(3, area) + "<menu>" + item + "</menu>";
         auto onDemand = std::make_unique<TestMenu>(document);
         TestMenu ahead(document);
         for (TestMenu* t : {onDemand.get(), &ahead}) {
-            t->setImages({banded({400, 200}), banded({200, 400}), banded({400, 200})});
+            // Files, as a decoded picture needs no preparing.
+            std::vector<game::Asset> pictures;
+            for (const Size size : {Size{400, 200}, {200, 400}, {400, 200}})
+                pictures.emplace_back(Picture::fromBytes(jpegOf(*banded(size))));
+            t->assets.replace("images",
+                              std::make_shared<game::DataArray>(pictures.begin(), pictures.end()));
             t->state.set("totalScenes", 3);
             t->state.set("highestSceneReached", 9);
         }
@@ -147,8 +154,12 @@ TEST(SceneSelector, ShowsTheThumbnailsCutAheadOfTimeJustAsItWouldCutThem) {
         onDemand->show(item);
         ahead.show(item);
         EXPECT_EQ(ahead.engine.prepared.madeCount(), prepared) << item << " cut again";
-        for (const std::uint32_t color : {RED, GREEN, BLUE, YELLOW})
-            EXPECT_EQ(ahead.areaOf(color), onDemand->areaOf(color)) << item << std::hex << color;
+        EXPECT_NE(ahead.colorAt({20, 20}), BACKDROP) << item;
+        ahead.stage.render();
+        onDemand->stage.render();
+        EXPECT_TRUE(
+            std::ranges::equal(ahead.stage.frame().pixels(), onDemand->stage.frame().pixels()))
+            << item;
         onDemand.reset();
     }
 }
