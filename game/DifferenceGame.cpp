@@ -22,6 +22,7 @@ void DifferenceGame::ini() {
     GameState& state = engine.state;
     state.setDefaults();
     menus = std::make_shared<MenuScreenManager>(engine);
+    menus->preparesNextMenus = true;
     round = gameLayer->add<GameInterface>(engine, actionManager, *menus, *overlay, textCache);
     gameLayer->addChild(menus);
 

@@ -54,18 +54,18 @@ std::string ThumbCutter::readyKey(std::size_t scene) const {
 
 BitmapPtr ThumbCutter::thumb(std::size_t scene) const {
     // A picture on show is cut from its full pixels, which differ a little from a quick decode's.
-    if (isDecoded(scene))
+    if (isOnShow(scene))
         return cut(scene);
     return engine.prepared.get(identity + std::to_string(scene), [&] { return cut(scene); });
 }
 
 BitmapPtr ThumbCutter::cutAhead(std::size_t scene) const {
-    return isDecoded(scene) ? nullptr : cut(scene);
+    return isOnShow(scene) ? nullptr : cut(scene);
 }
 
-bool ThumbCutter::isDecoded(std::size_t scene) const {
+bool ThumbCutter::isOnShow(std::size_t scene) const {
     const PicturePtr picture = engine.assets.get("images")[scene].picture();
-    return picture && picture->isDecoded();
+    return picture && engine.prepared.isInUse(*picture);
 }
 
 Size ThumbCutter::cellSize() const {
@@ -122,7 +122,8 @@ BitmapPtr ThumbCutter::galleryThumb(const Picture& picture, std::size_t scene) c
     if (!isPictureSize(area.size()) || !isPictureSize(largest))
         return nullptr;
 
-    const BitmapPtr crop = resize::crop(*previewFor(picture, area.size(), largest), area);
+    const BitmapPtr crop = resize::crop(
+        *previewFor(picture, area.size(), largest, !engine.prepared.isInUse(picture)), area);
     const Size size = resize::fittedSize(crop->size(), largest);
     return resize::fit(*crop, largest, sharpDensity(*crop, size));
 }
@@ -154,7 +155,7 @@ BitmapPtr ThumbCutter::wholePicture(const Picture& picture, std::size_t scene) c
 }
 
 BitmapPtr ThumbCutter::preview(const Picture& picture, Size part) const {
-    return previewFor(picture, part, cellSize());
+    return previewFor(picture, part, cellSize(), !engine.prepared.isInUse(picture));
 }
 
 BitmapPtr ThumbCutter::reduced(const Bitmap& picture) const {

@@ -33,7 +33,7 @@ private:
     runtime::BitmapPtr cut(std::size_t scene) const;
     /// Null where the cut would differ from one made while nothing else shows the picture.
     runtime::BitmapPtr cutAhead(std::size_t scene) const;
-    bool isDecoded(std::size_t scene) const;
+    bool isOnShow(std::size_t scene) const;
     runtime::BitmapPtr sceneThumb(const runtime::Picture& picture, std::size_t scene) const;
     runtime::BitmapPtr galleryThumb(const runtime::Picture& picture, std::size_t scene) const;
     runtime::BitmapPtr centreHalf(const runtime::Picture& picture, std::size_t scene) const;

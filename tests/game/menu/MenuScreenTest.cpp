@@ -1,6 +1,7 @@
 #include "game/menu/MenuScreenManager.h"
 #include "runtime/base/Error.h"
 #include "tests/game/menu/TestMenu.h"
+#include "tests/support/Samples.h"
 
 namespace test {
 namespace {
@@ -120,6 +121,38 @@ TEST(MenuScreenManager, AClickOrATimerMayDestroyItsOwnScreenOrTheManager) {
     EXPECT_TRUE(t.manager->currentMenu()->registerClick(10, 10));
     EXPECT_EQ(t.manager, nullptr);
     t.frames();
+}
+
+TEST(MenuScreenManager, KeepsThePicturesOfTheMenusThatTheShownOneLeadsToDecoded) {
+    Menus t(R"(<menu id="a"><item type="button" action="setVar,x,1;showMenu,b"/></menu>
+               <menu id="b"><item type="static" medium="bitmap" id="back.jpg"/>
+                 <item type="sceneViewer" id="{chosen}"/></menu>
+               <menu id="c"/>)");
+    const PicturePtr back = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, RED)));
+    const PicturePtr scene = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, BLUE)));
+    t.assets.registerAsset("back.jpg", back);
+    t.assets.replace("images",
+                     std::make_shared<game::DataArray>(std::vector<game::Asset>{back, scene}));
+    t.state.set("chosen", 1);
+    t.manager->preparesNextMenus = true;
+
+    t.manager->renderMenu("a");
+    EXPECT_FALSE(back->isDecoded());
+    t.advance(100);
+    EXPECT_TRUE(back->isDecoded());
+    EXPECT_TRUE(scene->isDecoded());
+    EXPECT_FALSE(t.engine.prepared.isInUse(*scene)) << "kept only ahead of time";
+
+    t.manager->renderMenu("c");
+    t.advance(100);
+    EXPECT_FALSE(back->isDecoded());
+    EXPECT_FALSE(scene->isDecoded());
+
+    t.manager->renderMenu("a");
+    t.advance(100);
+    t.manager->hide();
+    t.advance(100);
+    EXPECT_FALSE(back->isDecoded()) << "a hidden manager keeps nothing";
 }
 
 TEST(MenuScreen, TimersFireOnceOrRepeatedlyUntilTheScreenIsDisposed) {
