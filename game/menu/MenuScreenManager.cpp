@@ -63,6 +63,14 @@ void MenuScreenManager::update() {
         screen->update();
 }
 
+bool MenuScreenManager::showsScenePictures(const Xml& menu) {
+    constexpr std::string_view KINDS[] = {"sceneSelector", "hoSceneSelector", "gallerySelector",
+                                          "sceneViewer"};
+    return std::ranges::any_of(menu.children("item"), [&](const Xml& item) {
+        return std::ranges::find(KINDS, item.attribute("type")) != std::end(KINDS);
+    });
+}
+
 PicturePtr MenuScreenManager::viewedPicture(const Xml& viewer) const {
     const double scene = engine.utility.calculateValue(viewer.attribute("id"));
     const Asset images = engine.assets.get("images");
@@ -85,7 +93,7 @@ std::vector<PicturePtr> MenuScreenManager::picturesOfNextMenus(const Xml& menu) 
                 continue;
             const std::string name = split(piece.substr(SHOW.size()), ',').front();
             const Xml next = engine.data.xml().child("menu", "id", prefix + name);
-            if (!next || next == menu)
+            if (!next || next == menu || !showsScenePictures(next))
                 continue;
             for (const Xml& shown : next.children("item")) {
                 if (shown.attribute("medium") == "bitmap")
