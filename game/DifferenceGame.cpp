@@ -1,6 +1,7 @@
 #include "game/DifferenceGame.h"
 
 #include "game/core/Engine.h"
+#include "game/menu/pictures/ThumbCutter.h"
 
 namespace game {
 namespace {
@@ -21,6 +22,7 @@ void DifferenceGame::ini() {
     GameState& state = engine.state;
     state.setDefaults();
     menus = std::make_shared<MenuScreenManager>(engine);
+    menus->preparesNextMenus = true;
     round = gameLayer->add<GameInterface>(engine, actionManager, *menus, *overlay, textCache);
     gameLayer->addChild(menus);
 
@@ -32,6 +34,7 @@ void DifferenceGame::ini() {
     }
     if (state.is("musicOn", "true"))
         engine.sound.playMusic();
+    ThumbCutter::prepareAll(engine);
 }
 
 void DifferenceGame::startGame() {

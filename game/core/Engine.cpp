@@ -7,7 +7,8 @@ namespace game {
 Engine::Engine(runtime::Scope& scope, runtime::Services& services, GameContent content)
     : scope(scope), services(services), content(std::move(content)), data(this->content.document),
       state(services.stores), utility(state), actions(scope, utility), stats(*this),
-      externalAPI(*this), sound(*this), downloads(*this), bundles(*this), assets(diagnostics()) {
+      externalAPI(*this), sound(*this), downloads(*this), bundles(*this), prepared(scope),
+      assets(diagnostics()) {
     state.saving
         .connect([this](const std::string& record) { externalAPI.doAction("saveGame", record); })
         .detach();

@@ -8,6 +8,7 @@
 #include "game/core/ExternalAPIManager.h"
 #include "game/core/GameContent.h"
 #include "game/core/GameState.h"
+#include "game/core/PreparedPictures.h"
 #include "game/core/SoundManager.h"
 #include "game/core/StatsManager.h"
 #include "game/core/Utility.h"
@@ -52,6 +53,7 @@ public:
     BundleLoader bundles;
     /// Null unless the configuration asks for the virtual cursor and the preloader has made it.
     std::shared_ptr<MouseEmulator> cursor;
+    PreparedPictures prepared;
     /// Last, so that the clips in it can use all the above until they are destroyed.
     AssetLibrary assets;
 };

@@ -2,6 +2,9 @@
 
 #include "game/core/Engine.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace game {
 
 using namespace runtime;
@@ -44,17 +47,64 @@ void MenuScreenManager::renderMenu(std::string_view menuName, bool /*skipTransit
     screen = std::make_shared<MenuScreen>(engine, menu);
     addChildAt(screen, 0);
     screen->renderMenu();
+    if (preparesNextMenus)
+        engine.prepared.keepDecoded(this, picturesOfNextMenus(menu));
 }
 
 void MenuScreenManager::hide() {
     visible = false;
     if (screen)
         screen->dispose();
+    engine.prepared.keepDecoded(this, {});
 }
 
 void MenuScreenManager::update() {
     if (screen)
         screen->update();
+}
+
+bool MenuScreenManager::showsScenePictures(const Xml& menu) {
+    constexpr std::string_view KINDS[] = {"sceneSelector", "hoSceneSelector", "gallerySelector",
+                                          "sceneViewer"};
+    return std::ranges::any_of(menu.children("item"), [&](const Xml& item) {
+        return std::ranges::find(KINDS, item.attribute("type")) != std::end(KINDS);
+    });
+}
+
+PicturePtr MenuScreenManager::viewedPicture(const Xml& viewer) const {
+    const double scene = engine.utility.calculateValue(viewer.attribute("id"));
+    const Asset images = engine.assets.get("images");
+    if (!(scene >= 0 && scene < static_cast<double>(images.size()) && scene == std::floor(scene)))
+        return nullptr;
+    return images[static_cast<std::size_t>(scene)].picture();
+}
+
+std::vector<PicturePtr> MenuScreenManager::picturesOfNextMenus(const Xml& menu) const {
+    constexpr std::string_view SHOW = "showMenu,";
+    std::vector<PicturePtr> pictures;
+    const auto keep = [&](const PicturePtr& picture) {
+        if (picture && std::ranges::find(pictures, picture) == pictures.end())
+            pictures.push_back(picture);
+    };
+
+    for (const Xml& item : menu.children("item"))
+        for (const std::string_view piece : split(item.attribute("action"), ';')) {
+            if (!piece.starts_with(SHOW))
+                continue;
+            const std::string name = split(piece.substr(SHOW.size()), ',').front();
+            const Xml next = engine.data.xml().child("menu", "id", prefix + name);
+            if (!next || next == menu || !showsScenePictures(next))
+                continue;
+            for (const Xml& shown : next.children("item")) {
+                if (shown.attribute("medium") == "bitmap")
+                    keep(engine.assets.get(engine.utility.replaceText(shown.attribute("id")))
+                             .picture());
+                if (shown.attribute("type") == "sceneViewer" &&
+                    shown.attribute("mode", "originalImage") == "originalImage")
+                    keep(viewedPicture(shown));
+            }
+        }
+    return pictures;
 }
 
 Xml MenuScreenManager::findMenu(std::string_view menuName) const {

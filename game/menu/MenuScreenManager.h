@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/menu/MenuScreen.h"
+#include "runtime/graphics/Picture.h"
 
 namespace game {
 
@@ -25,8 +26,19 @@ public:
     /// Has nothing to release: destroying a manager stops its screen, without the exit actions.
     void cleanUp() {}
 
+    /// Whether, while a menu shows, the pictures of the menus of scene pictures to which its
+    /// buttons lead are kept decoded, so that a click on one of them is answered at once. For the
+    /// full-screen menus.
+    bool preparesNextMenus = false;
+
 private:
     runtime::Xml findMenu(std::string_view menuName) const;
+    /// Menus of thumbnails or scene pictures, which take the longest to show for the first time.
+    static bool showsScenePictures(const runtime::Xml& menu);
+    /// The backgrounds and viewed scene pictures of the menus of scene pictures that the menu's
+    /// items show: each costs a whole screen's pixels.
+    std::vector<runtime::PicturePtr> picturesOfNextMenus(const runtime::Xml& menu) const;
+    runtime::PicturePtr viewedPicture(const runtime::Xml& viewer) const;
     void publishTransition(const runtime::Xml& menu);
 
     Engine& engine;

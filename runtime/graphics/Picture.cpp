@@ -38,6 +38,10 @@ BitmapPtr Picture::bitmap() const {
     return inUse;
 }
 
+BitmapPtr Picture::previewOfFile(double density) const {
+    return kept ? kept : decodePreview(file, fileDensity, density);
+}
+
 BitmapPtr Picture::preview(double density) const {
     const BitmapPtr inUse = decoded.lock();
     return inUse ? inUse : decodePreview(file, fileDensity, density);

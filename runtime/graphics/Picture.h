@@ -36,6 +36,11 @@ public:
     /// For making a thumbnail: the same logical size with perhaps only `density` pixels per logical
     /// pixel, which takes less memory and is much quicker to resize.
     BitmapPtr preview(double density) const;
+    /// As `preview`, but from the file even while the bitmap is in use, so that the pixels do not
+    /// depend on whether it is.
+    BitmapPtr previewOfFile(double density) const;
+    /// Whether someone holds its bitmap, which `preview` then gives.
+    bool isDecoded() const { return !decoded.expired(); }
 
 private:
     std::string ownFile;

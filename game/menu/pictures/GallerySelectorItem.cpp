@@ -1,17 +1,10 @@
 #include "game/menu/pictures/GallerySelectorItem.h"
 
 #include "game/core/Engine.h"
-#include "runtime/graphics/Resize.h"
 
 namespace game {
 
 using namespace runtime;
-
-namespace {
-
-constexpr double WIDEST_THUMB = 1000;
-
-} // namespace
 
 void GallerySelectorItem::create() {
     MenuItemBase::create();
@@ -48,18 +41,10 @@ void GallerySelectorItem::fillSceneThumbArray() {
 }
 
 BitmapPtr GallerySelectorItem::thumbPicture(std::size_t scene) const {
-    const Size largest{WIDEST_THUMB,
-                       (grid.height - grid.vMargin * (grid.vCount + 1)) / grid.vCount};
-    const Rect area = rectOf(engine.data.imageSet(scene).child("thumbArea"));
-    const PicturePtr picture = engine.assets.get("images")[scene].picture();
-    if (!picture || !isPictureSize(area.size()) || !isPictureSize(largest)) {
+    BitmapPtr thumb = cutter.thumb(scene);
+    if (!thumb)
         engine.diagnostics().trace("Gallery: no thumbnail for scene {}", scene);
-        return nullptr;
-    }
-
-    const BitmapPtr crop = resize::crop(*previewFor(*picture, area.size(), largest), area);
-    const Size size = resize::fittedSize(crop->size(), largest);
-    return resize::fit(*crop, largest, sharpDensity(*crop, size));
+    return thumb;
 }
 
 void GallerySelectorItem::positionThumbs() {

@@ -2,7 +2,7 @@
 
 #include "game/menu/MenuItemBase.h"
 #include "game/menu/pictures/ImageSelectorThumb.h"
-#include "game/menu/pictures/ThumbGrid.h"
+#include "game/menu/pictures/ThumbCutter.h"
 
 namespace game {
 
@@ -25,6 +25,7 @@ private:
     void positionThumbs();
 
     const ThumbGrid grid{myData};
+    const ThumbCutter cutter{engine, myData};
     std::vector<std::shared_ptr<ImageSelectorThumb>> sceneThumbArray;
 };
 

@@ -8,8 +8,4 @@ double HiddenObjectSceneSelectorItem::totalScenes() const {
     return engine.state.number("totalScenes");
 }
 
-std::string HiddenObjectSceneSelectorItem::readyThumbKey(std::size_t scene) const {
-    return fmt::format("images/thumbs/{}.jpg", scene);
-}
-
 } // namespace game

@@ -11,10 +11,6 @@ public:
 
 protected:
     double totalScenes() const override;
-    std::string readyThumbKey(std::size_t scene) const override;
-    runtime::BitmapPtr cutThumb(const runtime::Picture& picture, std::size_t scene) const override {
-        return wholePicture(picture, scene);
-    }
 };
 
 } // namespace game

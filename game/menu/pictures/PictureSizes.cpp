@@ -25,9 +25,10 @@ double sharpDensity(const Bitmap& source, Size size) {
     return std::clamp(available, 1.0, DENSEST_FRAME);
 }
 
-BitmapPtr previewFor(const Picture& picture, Size part, Size box) {
+BitmapPtr previewFor(const Picture& picture, Size part, Size box, bool fromFile) {
     const double scale = std::min(box.width / part.width, box.height / part.height);
-    return picture.preview(scale * DENSEST_FRAME);
+    return fromFile ? picture.previewOfFile(scale * DENSEST_FRAME)
+                    : picture.preview(scale * DENSEST_FRAME);
 }
 
 } // namespace game

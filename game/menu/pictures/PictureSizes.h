@@ -18,7 +18,8 @@ double sharpDensity(const runtime::Bitmap& source, runtime::Size size);
 
 /// The picture, decoded only as finely as it takes for a part of that size to be sharp when it is
 /// fitted into the box. A screen of thumbnails would be slow to open otherwise.
+/// With `fromFile`, the picture's bitmap is not used even if it is decoded.
 runtime::BitmapPtr previewFor(const runtime::Picture& picture, runtime::Size part,
-                              runtime::Size box);
+                              runtime::Size box, bool fromFile = false);
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "game/menu/pictures/SceneGridItem.h"
 
 #include "game/core/Engine.h"
-#include "runtime/graphics/Resize.h"
 
 #include <cmath>
 
@@ -13,7 +12,7 @@ void SceneGridItem::create() {
     MenuItemBase::create();
     if (!engine.assets.getDataArray("images"))
         engine.diagnostics().trace("Scene selector: there are no \"images\"");
-    if (!(grid.hCount >= 1 && grid.vCount >= 1 && isPictureSize(cellSize()))) {
+    if (!(grid.hCount >= 1 && grid.vCount >= 1 && isPictureSize(cutter.cellSize()))) {
         engine.diagnostics().trace("Scene selector: the grid has no usable cells");
         return;
     }
@@ -25,11 +24,6 @@ void SceneGridItem::dispose() {
     for (; !sceneThumbArray.empty(); sceneThumbArray.pop_back())
         sceneThumbArray.back()->dispose();
     MenuItemBase::dispose();
-}
-
-Size SceneGridItem::cellSize() const {
-    return {(grid.width - grid.hMargin * (grid.hCount - 1)) / grid.hCount,
-            (grid.height - grid.vMargin * (grid.vCount - 1)) / grid.vCount};
 }
 
 void SceneGridItem::fillSceneThumbArray() {
@@ -49,18 +43,20 @@ void SceneGridItem::fillSceneThumbArray() {
 }
 
 BitmapPtr SceneGridItem::thumbPicture(std::size_t scene) {
-    if (BitmapPtr ready = engine.assets.getBitmap(readyThumbKey(scene)))
+    if (BitmapPtr ready = engine.assets.getBitmap(cutter.readyKey(scene)))
         return ready;
 
-    const PicturePtr picture = engine.assets.get("images")[scene].picture();
-    BitmapPtr thumb = picture ? cutThumb(*picture, scene) : nullptr;
+    if (!engine.assets.get("images")[scene].picture())
+        return nullptr;
+    noteCut(scene);
+    BitmapPtr thumb = cutter.thumb(scene);
     if (thumb)
         engine.assets.registerBitmap("sceneThumb" + std::to_string(scene), thumb);
     return thumb;
 }
 
 void SceneGridItem::positionThumbs() {
-    const Size cell = cellSize();
+    const Size cell = cutter.cellSize();
     const double columns = std::floor(grid.hCount);
 
     for (const auto& thumb : sceneThumbArray) {
@@ -73,36 +69,6 @@ void SceneGridItem::positionThumbs() {
         thumb->y = row * (cell.height + grid.vMargin);
         addChild(thumb);
     }
-}
-
-BitmapPtr SceneGridItem::preview(const Picture& picture, Size part) const {
-    return previewFor(picture, part, cellSize());
-}
-
-BitmapPtr SceneGridItem::reduced(const Bitmap& picture) const {
-    const Size cell = cellSize();
-    const Size twice{2 * cell.width, 2 * cell.height};
-    // An enlargement gains nothing by more pixels than the picture has.
-    const double available = picture.pixelWidth() / resize::fittedSize(picture.size(), twice).width;
-    return resize::fit(picture, twice, std::min(available, 1.0));
-}
-
-BitmapPtr SceneGridItem::wholePicture(const Picture& picture, std::size_t scene) const {
-    const Size size = picture.size();
-    const Xml offset = cropOffsetOf(scene);
-    if (offset.attribute("mode") != "portrait")
-        return reduced(*preview(picture, size));
-
-    const double quarter = size.width / 4;
-    const Rect strip{quarter + offset.number("percent") * 3 * quarter, 0, quarter, size.height};
-    return reduced(*resize::crop(*preview(picture, strip.size()), strip));
-}
-
-Xml SceneGridItem::cropOffsetOf(std::size_t scene) const {
-    for (Xml& offset : myData.children("cropOffset"))
-        if (offset.number("id", NOT_A_NUMBER) == static_cast<double>(scene))
-            return offset;
-    return {};
 }
 
 } // namespace game

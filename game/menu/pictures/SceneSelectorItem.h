@@ -12,11 +12,7 @@ public:
 
 protected:
     double totalScenes() const override;
-    std::string readyThumbKey(std::size_t scene) const override;
-    runtime::BitmapPtr cutThumb(const runtime::Picture& picture, std::size_t scene) const override;
-
-private:
-    runtime::BitmapPtr centreHalf(const runtime::Picture& picture, std::size_t scene) const;
+    void noteCut(std::size_t scene) const override;
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/menu/MenuScreenManager.h"
 #include "runtime/base/Error.h"
 #include "tests/game/menu/TestMenu.h"
+#include "tests/support/Samples.h"
 
 namespace test {
 namespace {
@@ -120,6 +121,43 @@ TEST(MenuScreenManager, AClickOrATimerMayDestroyItsOwnScreenOrTheManager) {
     EXPECT_TRUE(t.manager->currentMenu()->registerClick(10, 10));
     EXPECT_EQ(t.manager, nullptr);
     t.frames();
+}
+
+TEST(MenuScreenManager, KeepsThePicturesOfTheMenusOfScenesThatTheShownOneLeadsToDecoded) {
+    Menus t(R"(<menu id="a"><item type="button" action="setVar,x,1;showMenu,b"/>
+                 <item type="button" action="showMenu,d"/></menu>
+               <menu id="b"><item type="static" medium="bitmap" id="back.jpg"/>
+                 <item type="sceneViewer" id="{chosen}"/></menu>
+               <menu id="c"/>
+               <menu id="d"><item type="static" medium="bitmap" id="plain.jpg"/></menu>)");
+    const PicturePtr back = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, RED)));
+    const PicturePtr scene = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, BLUE)));
+    const PicturePtr plain = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, GREEN)));
+    t.assets.registerAsset("back.jpg", back);
+    t.assets.registerAsset("plain.jpg", plain);
+    t.assets.replace("images",
+                     std::make_shared<game::DataArray>(std::vector<game::Asset>{back, scene}));
+    t.state.set("chosen", 1);
+    t.manager->preparesNextMenus = true;
+
+    t.manager->renderMenu("a");
+    EXPECT_FALSE(back->isDecoded());
+    t.advance(100);
+    EXPECT_TRUE(back->isDecoded());
+    EXPECT_TRUE(scene->isDecoded());
+    EXPECT_FALSE(t.engine.prepared.isInUse(*scene)) << "kept only ahead of time";
+    EXPECT_FALSE(plain->isDecoded()) << "a menu without scene pictures opens quickly anyway";
+
+    t.manager->renderMenu("c");
+    t.advance(100);
+    EXPECT_FALSE(back->isDecoded());
+    EXPECT_FALSE(scene->isDecoded());
+
+    t.manager->renderMenu("a");
+    t.advance(100);
+    t.manager->hide();
+    t.advance(100);
+    EXPECT_FALSE(back->isDecoded()) << "a hidden manager keeps nothing";
 }
 
 TEST(MenuScreen, TimersFireOnceOrRepeatedlyUntilTheScreenIsDisposed) {

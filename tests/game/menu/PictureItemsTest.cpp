@@ -1,4 +1,6 @@
+#include "game/menu/pictures/ThumbCutter.h"
 #include "tests/game/menu/TestMenu.h"
+#include "tests/support/Samples.h"
 
 namespace test {
 namespace {
@@ -120,6 +122,46 @@ TEST(SceneSelector, PrefersReadyThumbnailsAndCountsScenesByItsKind) {
     EXPECT_EQ(t.colorAt({50, 350}), RED);
     EXPECT_EQ(t.colorAt({200, 350}), BLUE);
     EXPECT_TRUE(t.traced("no thumbnail for scene 2"));
+}
+
+TEST(SceneSelector, ShowsTheThumbnailsCutAheadOfTimeJustAsItWouldCutThem) {
+    const std::string area = R"(x="100" y="0" width="200" height="100")";
+    for (const char* item :
+         {R"(<item type="sceneSelector" width="200" height="100" hCount="2"
+                                   vCount="1"/>)",
+          R"(<item type="hoSceneSelector" width="200" height="100" hCount="2"
+                                   vCount="1"/>)",
+          R"(<item type="gallerySelector" width="300" height="60" vCount="1" vMargin="5"/>)"}) {
+        const std::string document = imageSets(3, area) + "<menu>" + item + "</menu>";
+        auto onDemand = std::make_unique<TestMenu>(document);
+        TestMenu ahead(document);
+        for (TestMenu* t : {onDemand.get(), &ahead}) {
+            // Files, as a decoded picture needs no preparing.
+            std::vector<game::Asset> pictures;
+            for (const Size size : {Size{400, 200}, {200, 400}, {400, 200}})
+                pictures.emplace_back(Picture::fromBytes(jpegOf(*banded(size))));
+            t->assets.replace("images",
+                              std::make_shared<game::DataArray>(pictures.begin(), pictures.end()));
+            t->state.set("totalScenes", 3);
+            t->state.set("highestSceneReached", 9);
+        }
+        game::ThumbCutter::prepareAll(ahead.engine);
+        EXPECT_EQ(ahead.engine.prepared.madeCount(), 0U) << item;
+        ahead.advance(1000);
+        const std::size_t prepared = ahead.engine.prepared.madeCount();
+        EXPECT_GE(prepared, 2U) << item;
+
+        onDemand->show(item);
+        ahead.show(item);
+        EXPECT_EQ(ahead.engine.prepared.madeCount(), prepared) << item << " cut again";
+        EXPECT_NE(ahead.colorAt({20, 20}), BACKDROP) << item;
+        ahead.stage.render();
+        onDemand->stage.render();
+        EXPECT_TRUE(
+            std::ranges::equal(ahead.stage.frame().pixels(), onDemand->stage.frame().pixels()))
+            << item;
+        onDemand.reset();
+    }
 }
 
 TEST(SceneSelector, TheVirtualCursorClaimsAnyPlacedThumbnailButClicksOnlyAnOpenOne) {
