@@ -69,6 +69,11 @@ void apply(const ColorTransform& factors, const Bitmap& source, Bitmap& target, 
         });
 }
 
+bool isUsable(const Displacement& map) {
+    return map.columns > 1 && map.rows > 1 &&
+           std::ssize(map.offsets) == static_cast<long>(map.columns) * map.rows;
+}
+
 /// A place in the source, in 65536ths of a pixel.
 struct Place {
     int x;
@@ -79,23 +84,41 @@ struct Place {
 void sampleStretch(const Bitmap& source, Place from, Place to, std::span<Pixel> out) {
     const auto length = static_cast<int>(out.size());
     const Place step{(to.x - from.x) / length, (to.y - from.y) / length};
+    const Place last{from.x + (length - 1) * step.x, from.y + (length - 1) * step.y};
     const Pixel* pixels = source.pixels().data();
     const int stride = source.pixelWidth();
+    if (from.y >> 16 != last.y >> 16) {
+        for (Pixel& pixel : out) {
+            pixel = pixels[(from.y >> 16) * stride + (from.x >> 16)];
+            from = {from.x + step.x, from.y + step.y};
+        }
+        return;
+    }
+    // The way keeps to one row. Where it also keeps its pixels side by side, as it does wherever
+    // the water is still or only shifts the picture, the stretch is a piece of that row. Both tests
+    // look at the ends alone, since the places lie on a straight line.
+    const Pixel* row = pixels + static_cast<std::ptrdiff_t>(from.y >> 16) * stride;
+    if (from.x >> 16 == (last.x - (length - 1) * 0x10000) >> 16) {
+        std::copy_n(row + (from.x >> 16), length, out.begin());
+        return;
+    }
     for (Pixel& pixel : out) {
-        pixel = pixels[(from.y >> 16) * stride + (from.x >> 16)];
-        from = {from.x + step.x, from.y + step.y};
+        pixel = row[from.x >> 16];
+        from.x += step.x;
     }
 }
 
-void apply(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels) {
+/// Fills the target's rows from `first` up to `end`.
+void displace(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels,
+              int first, int end) {
     const Rect area = toPixels.apply(map.area);
-    const bool usable = map.columns > 1 && map.rows > 1 &&
-                        std::ssize(map.offsets) == static_cast<long>(map.columns) * map.rows;
     const PixelRect moved =
-        usable ? PixelRect::nearest(area).intersected(source.pixelRect()) : PixelRect{};
-    const std::span<Pixel> out = target.edit(target.pixelRect());
+        isUsable(map) ? PixelRect::nearest(area).intersected(source.pixelRect()) : PixelRect{};
+    const int width = source.pixelWidth();
+    const std::span<Pixel> out = target.edit({0, first, width, end - first});
     if (moved != source.pixelRect())
-        std::ranges::copy(source.pixels(), out.begin());
+        std::ranges::copy(source.pixels().subspan(first * width, (end - first) * width),
+                          out.begin() + first * width);
 
     std::vector<int> edges;
     for (int column = 0; !moved.empty() && column < map.columns; ++column) {
@@ -105,7 +128,10 @@ void apply(const Displacement& map, const Bitmap& source, Bitmap& target, const 
 
     // Only the grid's own points are held inside the source; the ways between them then are too.
     const Point last{source.pixelWidth() - 0.01, source.pixelHeight() - 0.01};
-    for (int y = moved.y; y < moved.bottom(); ++y) {
+    // A row is gathered here and then copied whole: a pixel at a time, the writes to a picture that
+    // is not in the cache would wait on one another.
+    std::vector<Pixel> gathered(edges.empty() ? 0 : edges.back() - edges.front());
+    for (int y = std::max(moved.y, first); y < std::min(moved.bottom(), end); ++y) {
         const double level = held((y + 0.5 - area.y) / area.height, 0, 1) * (map.rows - 1);
         const int row = std::min(static_cast<int>(level), map.rows - 2);
         const auto placeAt = [&](int column) {
@@ -123,10 +149,15 @@ void apply(const Displacement& map, const Bitmap& source, Bitmap& target, const 
             const Place to = placeAt(column);
             if (const int length = edges[column] - edges[column - 1]; length > 0)
                 sampleStretch(source, from, to,
-                              out.subspan(y * source.pixelWidth() + edges[column - 1], length));
+                              std::span(gathered).subspan(edges[column - 1] - edges[0], length));
             from = to;
         }
+        std::ranges::copy(gathered, out.begin() + y * width + edges[0]);
     }
+}
+
+void apply(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels) {
+    displace(map, source, target, toPixels, 0, source.pixelHeight());
     if (source.isOpaque())
         target.declareOpaque();
 }
@@ -140,6 +171,24 @@ Point reachOf(const Filter& filter) {
     const ShadowMeasures measures(*shadow);
     return measures.box * (measures.passes / 2.0) +
            Point{std::abs(measures.offset.x) + 1, std::abs(measures.offset.y) + 1};
+}
+
+std::optional<int> rowReach(const Filter& filter, const Matrix& toPixels) {
+    const auto* map = std::get_if<Displacement>(&filter);
+    if (!map)
+        return std::nullopt;
+    float farthest = 0;
+    for (const auto& offset : map->offsets)
+        farthest = std::max(farthest, std::abs(offset[1]));
+    const double rows = std::ceil(farthest * std::abs(toPixels.d));
+    // One more for the rounding of the places in the source.
+    return std::isfinite(rows) && rows < 1e6 ? std::optional(static_cast<int>(rows) + 1)
+                                             : std::nullopt;
+}
+
+void applyFilterToRows(const Filter& filter, const Bitmap& source, Bitmap& target,
+                       const Matrix& toPixels, int first, int end) {
+    displace(std::get<Displacement>(filter), source, target, toPixels, first, end);
 }
 
 void applyFilter(const Filter& filter, const Bitmap& source, Bitmap& target,
