@@ -108,6 +108,20 @@ void sampleStretch(const Bitmap& source, Place from, Place to, std::span<Pixel> 
     }
 }
 
+/// Asks for the pixels that a later row will read near a place: they lie a few rows down, and
+/// seldom in the cache.
+void prefetchBelow(const Bitmap& source, Place place) {
+    constexpr int ROWS_AHEAD = 3;
+    constexpr std::size_t LINES = 3;
+    constexpr std::size_t PIXELS_PER_LINE = 16;
+    const std::span<const Pixel> pixels = source.pixels();
+    const std::size_t at =
+        static_cast<std::size_t>((place.y >> 16) + ROWS_AHEAD) * source.pixelWidth() +
+        (place.x >> 16);
+    for (std::size_t line = 0; line < LINES; ++line)
+        __builtin_prefetch(&pixels[std::min(at + line * PIXELS_PER_LINE, pixels.size() - 1)]);
+}
+
 /// Fills the target's rows from `first` up to `end`.
 void displace(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels,
               int first, int end) {
@@ -128,31 +142,29 @@ void displace(const Displacement& map, const Bitmap& source, Bitmap& target, con
 
     // Only the grid's own points are held inside the source; the ways between them then are too.
     const Point last{source.pixelWidth() - 0.01, source.pixelHeight() - 0.01};
-    // A row is gathered here and then copied whole: a pixel at a time, the writes to a picture that
-    // is not in the cache would wait on one another.
-    std::vector<Pixel> gathered(edges.empty() ? 0 : edges.back() - edges.front());
+    std::vector<Place> places(edges.size());
     for (int y = std::max(moved.y, first); y < std::min(moved.bottom(), end); ++y) {
         const double level = held((y + 0.5 - area.y) / area.height, 0, 1) * (map.rows - 1);
         const int row = std::min(static_cast<int>(level), map.rows - 2);
-        const auto placeAt = [&](int column) {
-            const auto& upper = map.offsets[row * map.columns + column];
-            const auto& lower = map.offsets[(row + 1) * map.columns + column];
+        const double share = level - row;
+        const auto* upper = &map.offsets[static_cast<std::size_t>(row) * map.columns];
+        const auto* lower = upper + map.columns;
+        // All the places of the row first, in one plain loop that the compiler can widen.
+        for (std::size_t column = 0; column < places.size(); ++column) {
             const auto offset = [&](int axis) {
-                return upper[axis] + (lower[axis] - upper[axis]) * (level - row);
+                return upper[column][axis] + (lower[column][axis] - upper[column][axis]) * share;
             };
             const double across = held(edges[column] + 0.5 + offset(0) * toPixels.a, 0, last.x);
             const double down = held(y + 0.5 + offset(1) * toPixels.d, 0, last.y);
-            return Place{static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
-        };
-        Place from = placeAt(0);
-        for (int column = 1; column < map.columns; ++column) {
-            const Place to = placeAt(column);
-            if (const int length = edges[column] - edges[column - 1]; length > 0)
-                sampleStretch(source, from, to,
-                              std::span(gathered).subspan(edges[column - 1] - edges[0], length));
-            from = to;
+            places[column] = {static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
         }
-        std::ranges::copy(gathered, out.begin() + y * width + edges[0]);
+        for (std::size_t column = 1; column < places.size(); ++column) {
+            if (column + 1 < places.size())
+                prefetchBelow(source, places[column + 1]);
+            if (const int length = edges[column] - edges[column - 1]; length > 0)
+                sampleStretch(source, places[column - 1], places[column],
+                              out.subspan(y * width + edges[column - 1], length));
+        }
     }
 }
 
