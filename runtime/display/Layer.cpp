@@ -2,7 +2,29 @@
 
 #include "runtime/graphics/RasterCache.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+
 namespace runtime {
+namespace {
+
+/// Asks for large pages under a picture that is painted whole every time, such as a stage-sized
+/// layer under a displacement. Its rows lie farther apart than a small page, so a filter that reads
+/// from many rows at once would otherwise spend more time finding its pages than reading them.
+void useLargePages(const Bitmap& bitmap) {
+    constexpr std::uintptr_t LARGE_PAGE = std::uintptr_t{2} << 20;
+    const std::span<const Pixel> pixels = bitmap.pixels();
+    const auto start = reinterpret_cast<std::uintptr_t>(pixels.data());
+    const std::uintptr_t first = (start + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const std::uintptr_t end = (start + pixels.size_bytes()) & ~(LARGE_PAGE - 1);
+    // Only a hint: without it, or where it is refused, the pictures are the same.
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+} // namespace
 
 DrawList& Layer::begin() {
     steps.clear();
@@ -34,18 +56,51 @@ void Layer::repaint() {
         return;
     }
     const auto prepare = [&area](BitmapPtr& bitmap) {
-        if (!bitmap || bitmap->size() != area.size())
+        if (!bitmap || bitmap->size() != area.size()) {
             bitmap = Bitmap::create(area.size());
+            useLargePages(*bitmap);
+        }
     };
 
     prepare(front);
+    const Matrix toPixels = RasterCache::toPixels(keptScale, keptArea);
+    if (const auto reach =
+            keptFilters.size() == 1 ? rowReach(keptFilters[0], toPixels) : std::nullopt) {
+        prepare(back);
+        paintInBands(*reach, toPixels);
+        return;
+    }
     if (paintList(keptSteps, *front, keptArea, TRANSPARENT, area.topLeft()))
         front->declareOpaque();
     for (const Filter& filter : keptFilters) {
         prepare(back);
-        applyFilter(filter, *front, *back, RasterCache::toPixels(keptScale, keptArea));
+        applyFilter(filter, *front, *back, toPixels);
         std::swap(front, back);
     }
+}
+
+// A stage-sized picture does not stay in the cache between painting it and filtering it. A few
+// rows at a time do, when the filter reads no farther than the rows that have just been painted.
+void Layer::paintInBands(int reach, const Matrix& toPixels) {
+    constexpr int BAND = 32;
+    bool opaque = true;
+    int painted = 0;
+    for (int first = 0; first < keptArea.height; first += BAND) {
+        const int end = std::min(first + BAND, keptArea.height);
+        if (const int needed = std::min(end + reach, keptArea.height); needed > painted) {
+            const PixelRect rows{keptArea.x, keptArea.y + painted, keptArea.width,
+                                 needed - painted};
+            opaque = paintList(keptSteps, *front, rows, TRANSPARENT, keptArea.toRect().topLeft()) &&
+                     opaque;
+            painted = needed;
+        }
+        applyFilterToRows(keptFilters[0], *front, *back, toPixels, first, end);
+    }
+    if (opaque) {
+        front->declareOpaque();
+        back->declareOpaque();
+    }
+    std::swap(front, back);
 }
 
 } // namespace runtime

@@ -26,6 +26,7 @@ public:
 
 private:
     void repaint();
+    void paintInBands(int reach, const Matrix& toPixels);
 
     DrawList steps;
     DrawList keptSteps;

@@ -69,6 +69,11 @@ void apply(const ColorTransform& factors, const Bitmap& source, Bitmap& target, 
         });
 }
 
+bool isUsable(const Displacement& map) {
+    return map.columns > 1 && map.rows > 1 &&
+           std::ssize(map.offsets) == static_cast<long>(map.columns) * map.rows;
+}
+
 /// A place in the source, in 65536ths of a pixel.
 struct Place {
     int x;
@@ -79,23 +84,55 @@ struct Place {
 void sampleStretch(const Bitmap& source, Place from, Place to, std::span<Pixel> out) {
     const auto length = static_cast<int>(out.size());
     const Place step{(to.x - from.x) / length, (to.y - from.y) / length};
+    const Place last{from.x + (length - 1) * step.x, from.y + (length - 1) * step.y};
     const Pixel* pixels = source.pixels().data();
     const int stride = source.pixelWidth();
+    if (from.y >> 16 != last.y >> 16) {
+        for (Pixel& pixel : out) {
+            pixel = pixels[(from.y >> 16) * stride + (from.x >> 16)];
+            from = {from.x + step.x, from.y + step.y};
+        }
+        return;
+    }
+    // The way keeps to one row. Where it also keeps its pixels side by side, as it does wherever
+    // the water is still or only shifts the picture, the stretch is a piece of that row. Both tests
+    // look at the ends alone, since the places lie on a straight line.
+    const Pixel* row = pixels + static_cast<std::ptrdiff_t>(from.y >> 16) * stride;
+    if (from.x >> 16 == (last.x - (length - 1) * 0x10000) >> 16) {
+        std::copy_n(row + (from.x >> 16), length, out.begin());
+        return;
+    }
     for (Pixel& pixel : out) {
-        pixel = pixels[(from.y >> 16) * stride + (from.x >> 16)];
-        from = {from.x + step.x, from.y + step.y};
+        pixel = row[from.x >> 16];
+        from.x += step.x;
     }
 }
 
-void apply(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels) {
+/// Asks for the pixels that a later row will read near a place: they lie a few rows down, and
+/// seldom in the cache.
+void prefetchBelow(const Bitmap& source, Place place) {
+    constexpr int ROWS_AHEAD = 3;
+    constexpr std::size_t LINES = 3;
+    constexpr std::size_t PIXELS_PER_LINE = 16;
+    const std::span<const Pixel> pixels = source.pixels();
+    const std::size_t at =
+        static_cast<std::size_t>((place.y >> 16) + ROWS_AHEAD) * source.pixelWidth() +
+        (place.x >> 16);
+    for (std::size_t line = 0; line < LINES; ++line)
+        __builtin_prefetch(&pixels[std::min(at + line * PIXELS_PER_LINE, pixels.size() - 1)]);
+}
+
+/// Fills the target's rows from `first` up to `end`.
+void displace(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels,
+              int first, int end) {
     const Rect area = toPixels.apply(map.area);
-    const bool usable = map.columns > 1 && map.rows > 1 &&
-                        std::ssize(map.offsets) == static_cast<long>(map.columns) * map.rows;
     const PixelRect moved =
-        usable ? PixelRect::nearest(area).intersected(source.pixelRect()) : PixelRect{};
-    const std::span<Pixel> out = target.edit(target.pixelRect());
+        isUsable(map) ? PixelRect::nearest(area).intersected(source.pixelRect()) : PixelRect{};
+    const int width = source.pixelWidth();
+    const std::span<Pixel> out = target.edit({0, first, width, end - first});
     if (moved != source.pixelRect())
-        std::ranges::copy(source.pixels(), out.begin());
+        std::ranges::copy(source.pixels().subspan(first * width, (end - first) * width),
+                          out.begin() + first * width);
 
     std::vector<int> edges;
     for (int column = 0; !moved.empty() && column < map.columns; ++column) {
@@ -105,28 +142,34 @@ void apply(const Displacement& map, const Bitmap& source, Bitmap& target, const 
 
     // Only the grid's own points are held inside the source; the ways between them then are too.
     const Point last{source.pixelWidth() - 0.01, source.pixelHeight() - 0.01};
-    for (int y = moved.y; y < moved.bottom(); ++y) {
+    std::vector<Place> places(edges.size());
+    for (int y = std::max(moved.y, first); y < std::min(moved.bottom(), end); ++y) {
         const double level = held((y + 0.5 - area.y) / area.height, 0, 1) * (map.rows - 1);
         const int row = std::min(static_cast<int>(level), map.rows - 2);
-        const auto placeAt = [&](int column) {
-            const auto& upper = map.offsets[row * map.columns + column];
-            const auto& lower = map.offsets[(row + 1) * map.columns + column];
+        const double share = level - row;
+        const auto* upper = &map.offsets[static_cast<std::size_t>(row) * map.columns];
+        const auto* lower = upper + map.columns;
+        // All the places of the row first, in one plain loop that the compiler can widen.
+        for (std::size_t column = 0; column < places.size(); ++column) {
             const auto offset = [&](int axis) {
-                return upper[axis] + (lower[axis] - upper[axis]) * (level - row);
+                return upper[column][axis] + (lower[column][axis] - upper[column][axis]) * share;
             };
             const double across = held(edges[column] + 0.5 + offset(0) * toPixels.a, 0, last.x);
             const double down = held(y + 0.5 + offset(1) * toPixels.d, 0, last.y);
-            return Place{static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
-        };
-        Place from = placeAt(0);
-        for (int column = 1; column < map.columns; ++column) {
-            const Place to = placeAt(column);
+            places[column] = {static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
+        }
+        for (std::size_t column = 1; column < places.size(); ++column) {
+            if (column + 1 < places.size())
+                prefetchBelow(source, places[column + 1]);
             if (const int length = edges[column] - edges[column - 1]; length > 0)
-                sampleStretch(source, from, to,
-                              out.subspan(y * source.pixelWidth() + edges[column - 1], length));
-            from = to;
+                sampleStretch(source, places[column - 1], places[column],
+                              out.subspan(y * width + edges[column - 1], length));
         }
     }
+}
+
+void apply(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels) {
+    displace(map, source, target, toPixels, 0, source.pixelHeight());
     if (source.isOpaque())
         target.declareOpaque();
 }
@@ -140,6 +183,24 @@ Point reachOf(const Filter& filter) {
     const ShadowMeasures measures(*shadow);
     return measures.box * (measures.passes / 2.0) +
            Point{std::abs(measures.offset.x) + 1, std::abs(measures.offset.y) + 1};
+}
+
+std::optional<int> rowReach(const Filter& filter, const Matrix& toPixels) {
+    const auto* map = std::get_if<Displacement>(&filter);
+    if (!map)
+        return std::nullopt;
+    float farthest = 0;
+    for (const auto& offset : map->offsets)
+        farthest = std::max(farthest, std::abs(offset[1]));
+    const double rows = std::ceil(farthest * std::abs(toPixels.d));
+    // One more for the rounding of the places in the source.
+    return std::isfinite(rows) && rows < 1e6 ? std::optional(static_cast<int>(rows) + 1)
+                                             : std::nullopt;
+}
+
+void applyFilterToRows(const Filter& filter, const Bitmap& source, Bitmap& target,
+                       const Matrix& toPixels, int first, int end) {
+    displace(std::get<Displacement>(filter), source, target, toPixels, first, end);
 }
 
 void applyFilter(const Filter& filter, const Bitmap& source, Bitmap& target,

@@ -3,6 +3,7 @@
 #include "runtime/graphics/Bitmap.h"
 
 #include <array>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -57,5 +58,15 @@ Point reachOf(const Filter& filter);
 /// and moves the object's coordinates onto those pixels.
 void applyFilter(const Filter& filter, const Bitmap& source, Bitmap& target,
                  const Matrix& toPixels);
+
+/// How many rows above or below its own a row of the filtered picture is read from, in pixels; or
+/// nothing for a filter that may read any row, or that cannot be applied a few rows at a time.
+std::optional<int> rowReach(const Filter& filter, const Matrix& toPixels);
+
+/// As `applyFilter`, for the rows of `target` from `first` up to `end` alone, which read only the
+/// rows of `source` that `rowReach` allows. Only for a filter that has a row reach; it leaves the
+/// target's opacity to the caller.
+void applyFilterToRows(const Filter& filter, const Bitmap& source, Bitmap& target,
+                       const Matrix& toPixels, int first, int end);
 
 } // namespace runtime

@@ -139,6 +139,30 @@ TEST_F(CompositorTest, DisplacementShowsEachPointFromElsewhere) {
     expectColors({{{45, 2}, 0x0000FF}, {{45, 98}, 0xFF0000}, {{99, 0}, 0x0000FF}});
 }
 
+TEST_F(CompositorTest, ADisplacementReachesRowsFarBelowAndAboveOnATallPicture) {
+    // Each row in its own colour, and taller than the few rows that are painted at a time.
+    constexpr int HEIGHT = 500;
+    const auto rows = Bitmap::create({60, HEIGHT});
+    auto pixel = rows->edit(rows->pixelRect()).begin();
+    for (std::uint32_t y = 0; y < HEIGHT; ++y)
+        pixel = std::fill_n(pixel, 60, 0xFF000000 | (y % 256) << 16 | (y / 256) << 8);
+    rows->declareOpaque();
+    const auto rowAt = [this](double y) {
+        const std::uint32_t color = colorAt({30, y});
+        return static_cast<int>((color >> 16) + ((color >> 8) & 0xFF) * 256);
+    };
+
+    const auto layer = stage.add<Sprite>();
+    layer->add<BitmapView>(rows);
+    for (const float shift : {90.0F, -90.0F}) {
+        SCOPED_TRACE(shift);
+        layer->filters = {Displacement{
+            {0, 0, 60, HEIGHT}, 2, 2, {{0, shift}, {0, shift}, {0, shift}, {0, shift}}}};
+        for (int y = 0; y < HEIGHT; y += 7)
+            EXPECT_EQ(rowAt(y), std::clamp(y + static_cast<int>(shift), 0, HEIGHT - 1)) << y;
+    }
+}
+
 TEST_F(CompositorTest, NestedRotationsInDepthAreSeenInPerspective) {
     // The eye is 400 in front of (400, 300).
     const auto view = stage.add<Sprite>();
