@@ -11,6 +11,9 @@ constexpr double LONGEST_STEP = 1.0 / 30;
 /// After a longer stall the particles go on from where they were.
 constexpr Milliseconds LONGEST_FRAME = 100;
 constexpr double LEAST_DENSITY = 0.25;
+/// A canvas at the density at which it is shown is laid on the screen as it is, far more cheaply
+/// than one that must be scaled; a little sharper than asked for is worth that.
+constexpr double SHARPER_FOR_A_PLAIN_COPY = 1.25;
 
 double at(OverLife value, double life) {
     return std::lerp(value.birth, value.end, life);
@@ -74,7 +77,9 @@ void ParticleView::paint() {
         sharpest = std::max(sharpest, emitter.settings().sharpness);
     const Point shown = pixelScale();
     const auto held = [&](double scale) {
-        return scale > LEAST_DENSITY ? std::min(scale, sharpest) : LEAST_DENSITY;
+        if (scale <= sharpest * SHARPER_FOR_A_PLAIN_COPY)
+            return std::max(scale, LEAST_DENSITY);
+        return sharpest;
     };
     if (const Point wanted{held(shown.x), held(shown.y)}; wanted != density) {
         canvas->bitmap = Bitmap::create(area.size(), wanted);
