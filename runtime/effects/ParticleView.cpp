@@ -76,10 +76,10 @@ void ParticleView::paint() {
     for (const Emitter& emitter : sources)
         sharpest = std::max(sharpest, emitter.settings().sharpness);
     const Point shown = pixelScale();
+    // Both ways, or it would still be scaled.
+    const bool asShown = std::max(shown.x, shown.y) <= sharpest * SHARPER_FOR_A_PLAIN_COPY;
     const auto held = [&](double scale) {
-        if (scale <= sharpest * SHARPER_FOR_A_PLAIN_COPY)
-            return std::max(scale, LEAST_DENSITY);
-        return sharpest;
+        return scale > LEAST_DENSITY ? std::min(scale, asShown ? scale : sharpest) : LEAST_DENSITY;
     };
     if (const Point wanted{held(shown.x), held(shown.y)}; wanted != density) {
         canvas->bitmap = Bitmap::create(area.size(), wanted);
