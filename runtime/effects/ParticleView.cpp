@@ -1,7 +1,5 @@
 #include "runtime/effects/ParticleView.h"
 
-#include "runtime/effects/Stamp.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -13,6 +11,9 @@ constexpr double LONGEST_STEP = 1.0 / 30;
 /// After a longer stall the particles go on from where they were.
 constexpr Milliseconds LONGEST_FRAME = 100;
 constexpr double LEAST_DENSITY = 0.25;
+/// A canvas at the density at which it is shown is laid on the screen as it is, far more cheaply
+/// than one that must be scaled; a little sharper than asked for is worth that.
+constexpr double SHARPER_FOR_A_PLAIN_COPY = 1.25;
 
 double at(OverLife value, double life) {
     return std::lerp(value.birth, value.end, life);
@@ -24,11 +25,10 @@ Color tintAt(const EmitterSettings& settings, double life) {
             at(settings.alpha, life)};
 }
 
-void paintParticles(const Emitter& emitter, Bitmap& canvas, const Matrix& toPixels) {
+void paintParticles(const Emitter& emitter, StampImage& image, Bitmap& canvas,
+                    const Matrix& toPixels) {
     const EmitterSettings& settings = emitter.settings();
-    if (!settings.image)
-        return;
-    const Point middle = settings.image->rect().center();
+    const Point middle = image.image()->rect().center();
     for (const Emitter::Particle& particle : emitter.particles()) {
         const double life = particle.age / particle.lifetime;
         const double scale = particle.size * at(settings.scale, life);
@@ -37,9 +37,8 @@ void paintParticles(const Emitter& emitter, Bitmap& canvas, const Matrix& toPixe
         const Point right = Point{std::cos(angle), std::sin(angle)} * scale;
         const Matrix placed{
             right.x, right.y, -right.y, right.x, particle.position.x, particle.position.y};
-        stamp(canvas, *settings.image,
-              Matrix::translation(-middle.x, -middle.y).then(placed).then(toPixels),
-              tintAt(settings, life));
+        image.stamp(canvas, Matrix::translation(-middle.x, -middle.y).then(placed).then(toPixels),
+                    tintAt(settings, life));
     }
 }
 
@@ -55,6 +54,13 @@ ParticleView::ParticleView(Scope& scope, const Rect& area)
 }
 
 void ParticleView::addEmitter(EmitterSettings settings, Point position) {
+    std::shared_ptr<StampImage> stamp;
+    if (const BitmapPtr& image = settings.image) {
+        const auto same = std::ranges::find_if(
+            stamps, [&](const auto& known) { return known && known->image() == image; });
+        stamp = same == stamps.end() ? std::make_shared<StampImage>(image) : *same;
+    }
+    stamps.push_back(std::move(stamp));
     sources.emplace_back(std::move(settings), position);
 }
 
@@ -70,8 +76,10 @@ void ParticleView::paint() {
     for (const Emitter& emitter : sources)
         sharpest = std::max(sharpest, emitter.settings().sharpness);
     const Point shown = pixelScale();
+    // Both ways, or it would still be scaled.
+    const bool asShown = std::max(shown.x, shown.y) <= sharpest * SHARPER_FOR_A_PLAIN_COPY;
     const auto held = [&](double scale) {
-        return scale > LEAST_DENSITY ? std::min(scale, sharpest) : LEAST_DENSITY;
+        return scale > LEAST_DENSITY ? std::min(scale, asShown ? scale : sharpest) : LEAST_DENSITY;
     };
     if (const Point wanted{held(shown.x), held(shown.y)}; wanted != density) {
         canvas->bitmap = Bitmap::create(area.size(), wanted);
@@ -82,8 +90,9 @@ void ParticleView::paint() {
     const Matrix toPixels = Matrix::translation(-area.x, -area.y)
                                 .then(Matrix::scaling(bitmap.density().x, bitmap.density().y));
     bitmap.clear();
-    for (const Emitter& emitter : sources)
-        paintParticles(emitter, bitmap, toPixels);
+    for (std::size_t i = 0; i < sources.size(); ++i)
+        if (stamps[i])
+            paintParticles(sources[i], *stamps[i], bitmap, toPixels);
 }
 
 } // namespace runtime

@@ -3,6 +3,7 @@
 #include "runtime/display/BitmapView.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/effects/Emitter.h"
+#include "runtime/effects/Stamp.h"
 #include "runtime/loop/Scope.h"
 
 namespace runtime {
@@ -31,6 +32,8 @@ private:
     Scope& scope;
     Rect area;
     std::vector<Emitter> sources;
+    /// Those of emitters with one image are shared. None for an emitter without an image.
+    std::vector<std::shared_ptr<StampImage>> stamps;
     std::shared_ptr<BitmapView> canvas;
     Point density; ///< The one for which the canvas was made.
     Milliseconds lastStep;

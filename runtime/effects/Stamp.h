@@ -2,11 +2,44 @@
 
 #include "runtime/graphics/Bitmap.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace runtime {
 
-/// Lays a small image over the canvas, smoothed and multiplied by a colour. `toPixels` takes the
-/// image's logical pixels to the canvas's pixels. Unlike `Bitmap::draw` it costs next to nothing to
-/// set up, which is what counts for a thousand particles a frame.
-void stamp(Bitmap& canvas, const Bitmap& image, const Matrix& toPixels, Color tint);
+/// A small image that is laid over a canvas many times a frame, smoothed and multiplied by a
+/// colour. Unlike `Bitmap::draw` it costs next to nothing to set up, which is what counts for a
+/// thousand particles a frame. A particle's colour changes slowly, so the image is tinted once for
+/// each colour that it is asked for, not once for each pixel that it paints.
+class StampImage {
+public:
+    explicit StampImage(BitmapPtr image);
+
+    const BitmapPtr& image() const { return original; }
+
+    /// `toPixels` takes the image's logical pixels to the canvas's pixels.
+    void stamp(Bitmap& canvas, const Matrix& toPixels, Color tint);
+
+    /// The image at one of its reductions, tinted, with a transparent border, so that a sample
+    /// near its edge needs no tests.
+    struct Copy {
+        static constexpr int BORDER = 2;
+
+        int width = 0; ///< Of the image, without the border.
+        int height = 0;
+        std::vector<Pixel> pixels;
+
+        Pixel at(int column, int row) const {
+            return pixels[(row + BORDER) * (width + 2 * BORDER) + column + BORDER];
+        }
+    };
+
+private:
+    const Copy& copy(const Bitmap& reduced, int halvings, Pixel tint);
+
+    BitmapPtr original;
+    std::uint64_t version;
+    std::unordered_map<std::uint64_t, Copy> copies;
+};
 
 } // namespace runtime

@@ -1,5 +1,6 @@
 #include "runtime/effects/ParticleView.h"
 #include "runtime/effects/Ripple.h"
+#include "runtime/effects/Stamp.h"
 #include "runtime/effects/Weather.h"
 #include "tests/support/TestApp.h"
 
@@ -45,6 +46,43 @@ TEST_F(Effects, AParticleIsDrawnWhereItIsInTheColourOfItsAge) {
     EXPECT_NEAR(color & 0xFFFF, 128, 6);
     EXPECT_EQ(colorAt({115, 150}), 0U);
     EXPECT_EQ(&stage.objectAt({100, 150}), &stage);
+}
+
+TEST_F(Effects, AStampPaintsAllThatItsImageCoversAndNothingBeyond) {
+    struct Case {
+        double angle;
+        double scale; ///< Small ones are painted from a reduction, large ones mixed.
+        Point at;
+    };
+    StampImage image(Bitmap::create({12, 6}, 2, WHITE));
+    const Pixel tint = Color{0x336699, 0.5}.toPixel();
+    for (const auto& [angle, scale, at] : {Case{0, 1, {20.5, 20.25}},
+                                           {0.3, 1, {20, 20}},
+                                           {1.2, 1.7, {21.3, 19.8}},
+                                           {std::numbers::pi / 2, 1, {20, 20}},
+                                           {2.5, 0.8, {20.7, 20.1}},
+                                           {-2, 0.3, {20.2, 20.6}}}) {
+        const BitmapPtr canvas = Bitmap::create({40, 40});
+        const Matrix placed = Matrix::translation(-6, -3)
+                                  .then(Matrix::scaling(scale, scale))
+                                  .then(Matrix{std::cos(angle), std::sin(angle), -std::sin(angle),
+                                               std::cos(angle), at.x, at.y});
+        image.stamp(*canvas, placed, Color{0x336699, 0.5});
+        const Matrix back = placed.inverted();
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Point in = back.apply(Point{x + 0.5, y + 0.5});
+                // How far inside the image's rectangle, in the canvas's pixels.
+                const double depth = std::min({in.x, 12 - in.x, in.y, 6 - in.y}) * scale;
+                const Pixel pixel = canvas->pixel(x, y);
+                if (depth > 1) {
+                    EXPECT_EQ(pixel, tint) << angle << " at " << x << "," << y;
+                } else if (depth < -1) {
+                    EXPECT_EQ(pixel, 0U) << angle << " at " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Effects, RipplesSpreadFromAStirScaleWithPresenceAndDieDown) {
