@@ -6,6 +6,7 @@
 #include "runtime/display/Animate.h"
 
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -230,8 +231,14 @@ void MenuItemBase::enterFrame() {
 }
 
 void MenuItemBase::checkStates() {
-    visible = rules.visibility(engine.state).value_or(visible);
-    active = rules.activity(engine.state).value_or(active);
+    // The rules read only the game variables, so while those stand still, so do their answers.
+    if (std::exchange(ruledAt, engine.state.changes()) != engine.state.changes() || !ruled) {
+        ruled = true;
+        ruledVisible = rules.visibility(engine.state);
+        ruledActive = rules.activity(engine.state);
+    }
+    visible = ruledVisible.value_or(visible);
+    active = ruledActive.value_or(active);
 }
 
 void MenuItemBase::fadeOutLoop() {

@@ -101,6 +101,11 @@ private:
     void fadeInLoop();
 
     const ItemRules rules;
+    /// What the rules said, when the game variables had seen that many stores.
+    bool ruled = false;
+    std::uint64_t ruledAt = 0;
+    std::optional<bool> ruledVisible;
+    std::optional<bool> ruledActive;
     std::optional<double> alphaMouseDistance; ///< None unless the item fades with the distance.
     runtime::Handle frameCheck;
     runtime::Handle pulse;

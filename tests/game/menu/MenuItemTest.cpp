@@ -52,6 +52,18 @@ TEST_F(MenuItem, VisibleVarComparesLooselyAndLeavesTheItemAloneWhenNothingMatche
     }
 }
 
+TEST_F(MenuItem, ARuleWinsBackItsItemInTheNextFrameWhileTheVariablesStandStill) {
+    show(R"(<item type="static" visibleVar="v"/>)");
+    state.set("v", "true");
+    frames();
+    item().visible = false;
+    frames();
+    EXPECT_TRUE(item().visible);
+    state.set("v", "false");
+    frames();
+    EXPECT_FALSE(item().visible);
+}
+
 TEST_F(MenuItem, EnableVarHeedsOnlyTheTextsTrueAndFalse) {
     show(R"(<item type="static" enableVar="v"/>)");
     for (auto [value, active] :
