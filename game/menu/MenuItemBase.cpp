@@ -197,13 +197,27 @@ std::string MenuItemBase::getBaseText() const {
 void MenuItemBase::setText() {
     if (!textField)
         return;
-    std::string text = getBaseText();
-    if (!engine.state.is("skipTranslations", "true"))
-        text = engine.utility.replaceText(engine.externalAPI.translateText(text));
-    std::optional<double> fitFrom;
-    if (!engine.state.is("skipTextResize", "true"))
-        fitFrom = fontSize();
-    textField->show(fixXMLNewlines(text), fitFrom);
+    // A button sets its text in every frame. What it reads of the game variables is read again
+    // only after a store; a translation is asked for every time, as it may change on its own.
+    const std::uint64_t changes = engine.state.changes();
+    if (!textInputs || textInputs->changes != changes || textInputs->source != myText) {
+        textInputs = TextInputs{.changes = changes,
+                                .source = myText,
+                                .base = getBaseText(),
+                                .translates = !engine.state.is("skipTranslations", "true")};
+        if (!engine.state.is("skipTextResize", "true"))
+            textInputs->fitFrom = fontSize();
+        if (!textInputs->translates)
+            textInputs->shown = fixXMLNewlines(textInputs->base);
+    }
+    if (textInputs->translates) {
+        std::string translation = engine.externalAPI.translateText(textInputs->base);
+        if (!textInputs->translation || *textInputs->translation != translation) {
+            textInputs->shown = fixXMLNewlines(engine.utility.replaceText(translation));
+            textInputs->translation = std::move(translation);
+        }
+    }
+    textField->show(textInputs->shown, textInputs->fitFrom);
 }
 
 void MenuItemBase::showFilters(bool hovered) {

@@ -125,6 +125,27 @@ TEST_F(MenuItem, ATextIsFilledInTranslatedFilledInAgainAndBrokenIntoLines) {
     }
 }
 
+TEST_F(MenuItem, AnIndicatorFollowsItsVariablesAndItsTranslationFromFrameToFrame) {
+    struct Translator : game::ExternalAPIBase {
+        std::optional<std::string> translateText(std::string_view text) override {
+            return german && text == "Score 2" ? std::optional("Punkte {n}") : std::nullopt;
+        }
+        bool german = false;
+    };
+    auto translator = std::make_unique<Translator>();
+    Translator& languages = *translator;
+    engine.externalAPI.addAPI(std::move(translator));
+    state.set("n", 1);
+    show(R"(<item type="indicator" medium="text" text="Score {n}" width="200" height="50"/>)");
+    EXPECT_EQ(text(), "Score 1");
+    state.set("n", 2);
+    frames();
+    EXPECT_EQ(text(), "Score 2");
+    languages.german = true;
+    frames();
+    EXPECT_EQ(text(), "Punkte 2");
+}
+
 TEST_F(MenuItem, ATextShrinksToTheLargestSizeThatFitsAndIsCentredInTheHeight) {
     state.set("t", "A line that is far too long for the box that it is given");
     show(R"(<item type="indicator" medium="text" text="{t}" fontsize="30" width="150" height="40"/>
