@@ -15,6 +15,9 @@ class SdlWindow final : public Window {
 public:
     /// Throws an Error if the window cannot be opened.
     SdlWindow(WindowSystem::Kind kind, const std::string& title, Size size);
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow() override { talk(); }
 
     Uint32 id() const { return SDL_GetWindowID(window.get()); }
     /// Null if no open window has that id.
