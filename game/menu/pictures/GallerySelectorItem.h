@@ -26,6 +26,7 @@ private:
 
     const ThumbGrid grid{myData};
     std::vector<std::shared_ptr<ImageSelectorThumb>> sceneThumbArray;
+    std::optional<std::uint64_t> thumbsCheckedAt; ///< The game variables' count of stores.
 };
 
 } // namespace game
