@@ -52,11 +52,16 @@ void HintBar::addPower(double amount) {
 }
 
 void HintBar::publishAffordable() {
-    // Nearly every frame finds what the last one did, and a look costs less than a store.
+    // Nearly every frame finds what the last one did: most find the variables untouched, and of
+    // the rest, a look costs less than a store.
+    if (published && engine.state.changes() == publishedAt)
+        return;
     for (const Level& level : LEVELS)
         if (const bool affordable = level.isAffordable(engine.state);
             !engine.state.is(level.affordable, affordable ? "true" : "false"))
             engine.state.setSwitch(level.affordable, affordable);
+    published = true;
+    publishedAt = engine.state.changes();
 }
 
 } // namespace game

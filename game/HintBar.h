@@ -32,6 +32,8 @@ private:
 
     Engine& engine;
     PausableTimer hintTimer;
+    bool published = false;
+    std::uint64_t publishedAt = 0; ///< The game variables' count of stores after the last look.
     runtime::Handle frameTick;
 };
 

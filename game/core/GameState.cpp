@@ -92,6 +92,7 @@ void GameState::saveProgress() {
 }
 
 GameState::Variable& GameState::variable(std::string_view name) {
+    ++storeCount; // Whoever asks for a variable to change may change it.
     const auto found = variables.find(name);
     return found == variables.end() ? variables[std::string(name)] : found->second;
 }

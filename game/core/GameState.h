@@ -5,6 +5,7 @@
 #include "runtime/base/Text.h"
 #include "runtime/base/Value.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace runtime {
@@ -32,6 +33,10 @@ public:
     void init(ActionManager& actions, std::string_view gameName);
     /// Resets what each new game starts afresh.
     void setDefaults();
+
+    /// Goes up with every store, so that what is read in every frame can tell that nothing has
+    /// changed since. A change made inside a stored list or object is not a store.
+    std::uint64_t changes() const { return storeCount; }
 
     /// Undefined if nothing was ever stored. Allocates nothing.
     const runtime::Value& get(std::string_view name) const;
@@ -85,6 +90,7 @@ private:
 
     runtime::Stores& stores;
     runtime::TextMap<Variable> variables;
+    std::uint64_t storeCount = 0;
     const runtime::Value neverStored;
 };
 

@@ -6,6 +6,7 @@
 #include "runtime/display/Animate.h"
 
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -196,13 +197,27 @@ std::string MenuItemBase::getBaseText() const {
 void MenuItemBase::setText() {
     if (!textField)
         return;
-    std::string text = getBaseText();
-    if (!engine.state.is("skipTranslations", "true"))
-        text = engine.utility.replaceText(engine.externalAPI.translateText(text));
-    std::optional<double> fitFrom;
-    if (!engine.state.is("skipTextResize", "true"))
-        fitFrom = fontSize();
-    textField->show(fixXMLNewlines(text), fitFrom);
+    // A button sets its text in every frame. What it reads of the game variables is read again
+    // only after a store; a translation is asked for every time, as it may change on its own.
+    const std::uint64_t changes = engine.state.changes();
+    if (!textInputs || textInputs->changes != changes || textInputs->source != myText) {
+        textInputs = TextInputs{.changes = changes,
+                                .source = myText,
+                                .base = getBaseText(),
+                                .translates = !engine.state.is("skipTranslations", "true")};
+        if (!engine.state.is("skipTextResize", "true"))
+            textInputs->fitFrom = fontSize();
+        if (!textInputs->translates)
+            textInputs->shown = fixXMLNewlines(textInputs->base);
+    }
+    if (textInputs->translates) {
+        std::string translation = engine.externalAPI.translateText(textInputs->base);
+        if (!textInputs->translation || *textInputs->translation != translation) {
+            textInputs->shown = fixXMLNewlines(engine.utility.replaceText(translation));
+            textInputs->translation = std::move(translation);
+        }
+    }
+    textField->show(textInputs->shown, textInputs->fitFrom);
 }
 
 void MenuItemBase::showFilters(bool hovered) {
@@ -230,8 +245,14 @@ void MenuItemBase::enterFrame() {
 }
 
 void MenuItemBase::checkStates() {
-    visible = rules.visibility(engine.state).value_or(visible);
-    active = rules.activity(engine.state).value_or(active);
+    // The rules read only the game variables, so while those stand still, so do their answers.
+    if (std::exchange(ruledAt, engine.state.changes()) != engine.state.changes() || !ruled) {
+        ruled = true;
+        ruledVisible = rules.visibility(engine.state);
+        ruledActive = rules.activity(engine.state);
+    }
+    visible = ruledVisible.value_or(visible);
+    active = ruledActive.value_or(active);
 }
 
 void MenuItemBase::fadeOutLoop() {

@@ -101,6 +101,22 @@ private:
     void fadeInLoop();
 
     const ItemRules rules;
+    /// What the text was made of, when the game variables had seen that many stores.
+    struct TextInputs {
+        std::uint64_t changes;
+        std::string source; ///< `myText`, which a state may replace.
+        std::string base;
+        bool translates;
+        std::optional<double> fitFrom;
+        std::optional<std::string> translation;
+        std::string shown;
+    };
+    std::optional<TextInputs> textInputs;
+    /// What the rules said, when the game variables had seen that many stores.
+    bool ruled = false;
+    std::uint64_t ruledAt = 0;
+    std::optional<bool> ruledVisible;
+    std::optional<bool> ruledActive;
     std::optional<double> alphaMouseDistance; ///< None unless the item fades with the distance.
     runtime::Handle frameCheck;
     runtime::Handle pulse;

@@ -16,16 +16,19 @@ SoundStream::SoundStream(std::string_view bytes, double start, int times)
         decoder.seek(std::min(beginning, duration() - 1000 / decoder.sampleRate()));
 }
 
-std::optional<StereoFrame> SoundStream::next() {
-    for (; between > 1; --between) {
-        if (taken == filled && !refill())
-            return std::nullopt;
-        before = std::exchange(after, block[taken++]);
+std::size_t SoundStream::read(std::span<StereoFrame> frames) {
+    for (std::size_t count = 0; count < frames.size(); ++count) {
+        for (; between > 1; --between) {
+            if (taken == filled && !refill())
+                return count;
+            before = std::exchange(after, block[taken++]);
+        }
+        const auto share = static_cast<float>(between);
+        between += step;
+        frames[count] = {before.left + (after.left - before.left) * share,
+                         before.right + (after.right - before.right) * share};
     }
-    const auto share = static_cast<float>(between);
-    between += step;
-    return StereoFrame{before.left + (after.left - before.left) * share,
-                       before.right + (after.right - before.right) * share};
+    return frames.size();
 }
 
 bool SoundStream::refill() {

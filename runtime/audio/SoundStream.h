@@ -3,7 +3,7 @@
 #include "runtime/audio/VorbisDecoder.h"
 
 #include <array>
-#include <optional>
+#include <span>
 
 namespace runtime {
 
@@ -19,8 +19,8 @@ public:
     /// Of the whole stream.
     double length() const { return total; }
 
-    /// Nothing after the end.
-    std::optional<StereoFrame> next();
+    /// As many frames as there are, up to the span's size; fewer only at the end.
+    std::size_t read(std::span<StereoFrame> frames);
 
 private:
     bool refill();

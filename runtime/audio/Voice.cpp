@@ -1,6 +1,7 @@
 #include "runtime/audio/Voice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace runtime {
@@ -42,15 +43,18 @@ double Voice::played() const {
 void Voice::addTo(std::span<float> samples, float globalVolume) {
     const float wanted = static_cast<float>(wantedVolume) * globalVolume;
     float level = gain.value_or(wanted);
-    for (std::size_t at = 0; at + 1 < samples.size() && !exhausted; at += 2) {
-        const auto frame = stream->next();
-        if (!frame) {
-            exhausted = true;
-            break;
+    // A block at a time: frame by frame, the calls cost as much as the arithmetic.
+    std::array<StereoFrame, 256> frames;
+    for (std::size_t at = 0; at + 1 < samples.size() && !exhausted;) {
+        const std::size_t wantedFrames = std::min(frames.size(), (samples.size() - at) / 2);
+        const std::size_t got = stream->read(std::span(frames).first(wantedFrames));
+        for (const StereoFrame& frame : std::span(frames).first(got)) {
+            level += std::clamp(wanted - level, -GAIN_STEP, GAIN_STEP);
+            samples[at] += frame.left * level;
+            samples[at + 1] += frame.right * level;
+            at += 2;
         }
-        level += std::clamp(wanted - level, -GAIN_STEP, GAIN_STEP);
-        samples[at] += frame->left * level;
-        samples[at + 1] += frame->right * level;
+        exhausted = got < wantedFrames;
     }
     gain = level;
     framesMixed += std::ssize(samples) / 2;

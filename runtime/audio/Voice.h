@@ -4,6 +4,7 @@
 #include "runtime/audio/SoundStream.h"
 
 #include <atomic>
+#include <optional>
 
 namespace runtime {
 

@@ -87,12 +87,14 @@ TextLayout::TextLayout(const Fonts& fonts, const std::string& text, const TextFo
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     pango_layout_set_width(layout.get(), wrap ? std::max(toUnits(width), 0) : -1);
 
+    PangoRectangle painted{};
     PangoRectangle logical{};
-    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    pango_layout_get_extents(layout.get(), &painted, &logical);
     if (pango_layout_get_character_count(layout.get()) > 0)
         extent = fromUnits(logical).size();
     if (!wrap && width > extent.width)
         indent = (width - extent.width) * align / 2;
+    inked = fromUnits(painted).translated({indent, 0});
 }
 
 std::string TextLayout::madeValid(std::string_view text) {
@@ -146,12 +148,6 @@ std::vector<Rect> TextLayout::cover(std::size_t begin, std::size_t end) const {
             lines.push_back(cluster);
     } while (pango_layout_iter_next_cluster(walk.get()));
     return lines;
-}
-
-Rect TextLayout::ink() const {
-    PangoRectangle painted{};
-    pango_layout_get_extents(layout.get(), &painted, nullptr);
-    return fromUnits(painted).translated({indent, 0});
 }
 
 void TextLayout::paint(Bitmap& target, const Matrix& toPixels) const {

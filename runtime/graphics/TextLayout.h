@@ -29,8 +29,8 @@ public:
 
     /// Of the laid-out text; an empty text has no size.
     Size size() const { return extent; }
-    /// What the glyphs paint.
-    Rect ink() const;
+    /// What the glyphs paint. Measured once, as a field draws its text on every frame.
+    Rect ink() const { return inked; }
     /// A rectangle of no width before the character at that position.
     Rect caretAt(std::size_t position) const;
     std::size_t positionAt(Point point) const;
@@ -44,6 +44,7 @@ public:
 private:
     std::shared_ptr<PangoLayout> layout;
     Size extent;
+    Rect inked;
     double indent = 0; ///< Aligns a text that does not wrap.
 };
 

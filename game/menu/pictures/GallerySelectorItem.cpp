@@ -15,6 +15,7 @@ void GallerySelectorItem::create() {
     fillSceneThumbArray();
     positionThumbs();
     // Now, so that a snapshot taken before the first frame shows the selection too.
+    thumbsCheckedAt.reset();
     checkStates();
 }
 
@@ -25,8 +26,12 @@ void GallerySelectorItem::dispose() {
 }
 
 void GallerySelectorItem::checkStates() {
-    for (const auto& thumb : sceneThumbArray)
-        thumb->update();
+    // A thumbnail follows the selection in the game variables, which stand still between stores.
+    if (!thumbsCheckedAt || *thumbsCheckedAt != engine.state.changes()) {
+        thumbsCheckedAt = engine.state.changes();
+        for (const auto& thumb : sceneThumbArray)
+            thumb->update();
+    }
     MenuItemBase::checkStates();
 }
 

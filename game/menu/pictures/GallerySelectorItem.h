@@ -27,6 +27,7 @@ private:
     const ThumbGrid grid{myData};
     const ThumbCutter cutter{engine, myData};
     std::vector<std::shared_ptr<ImageSelectorThumb>> sceneThumbArray;
+    std::optional<std::uint64_t> thumbsCheckedAt; ///< The game variables' count of stores.
 };
 
 } // namespace game

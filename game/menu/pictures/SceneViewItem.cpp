@@ -26,7 +26,12 @@ void SceneViewItem::checkStates() {
     if (skipUpdate)
         return;
 
-    const double id = engine.utility.calculateValue(idExpression);
+    // The expression reads only the game variables, so it is worked out again only after a store.
+    if (!idWorkedOutAt || *idWorkedOutAt != engine.state.changes()) {
+        idWorkedOutAt = engine.state.changes();
+        workedOutID = engine.utility.calculateValue(idExpression);
+    }
+    const double id = workedOutID;
     const bool same = id == currentID || (std::isnan(id) && std::isnan(currentID));
     if (!same && myBitmapSprite) {
         currentID = id;

@@ -24,6 +24,8 @@ private:
     /// Keeps the first picture, and switches off the item's rules as well.
     const bool skipUpdate = myData.flag("skipUpdate");
     double currentID = 0;
+    double workedOutID = 0;
+    std::optional<std::uint64_t> idWorkedOutAt; ///< The game variables' count of stores.
     std::shared_ptr<runtime::BitmapView> myBitmapSprite;
 };
 

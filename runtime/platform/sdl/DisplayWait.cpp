@@ -17,9 +17,11 @@ std::optional<DisplayWait> DisplayWait::of(SDL_Window& window) {
     return DisplayWait(info.info.x11.display);
 }
 
-bool DisplayWait::wait(Milliseconds timeout) const {
+bool DisplayWait::wait(Milliseconds timeout, bool flush) const {
     auto* connection = static_cast<Display*>(display);
-    XFlush(connection);
+    // Xlib's flush also reads the connection, a system call or two for nothing on a still screen.
+    if (flush)
+        XFlush(connection);
     // A reply that was awaited may have brought events along, which lie in Xlib's queue.
     if (XEventsQueued(connection, QueuedAlready) > 0)
         return true;

@@ -16,9 +16,9 @@ public:
     /// Nothing unless the window is on an X display.
     static std::optional<DisplayWait> of(SDL_Window& window);
 
-    /// Sends the display what is still buffered, then sleeps until it has something to say, a
-    /// signal comes or the time is up. False if the time was up with nothing said.
-    bool wait(Milliseconds timeout) const;
+    /// Sends the display what is still buffered, if asked to, then sleeps until it has something
+    /// to say, a signal comes or the time is up. False if the time was up with nothing said.
+    bool wait(Milliseconds timeout, bool flush) const;
 
 private:
     explicit DisplayWait(void* display) : display(display) {}

@@ -9,6 +9,7 @@
 #include "runtime/platform/sdl/XErrors.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace runtime {
 
@@ -35,7 +36,7 @@ std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
     constexpr Milliseconds LONGEST_WAIT = 1000;
     for (;;) {
         SDL_Event event;
-        if (SDL_PollEvent(&event) != 0) {
+        if (takeEvent(event)) {
             if (auto translated = translate(event, mainWindowId))
                 return translated;
             continue;
@@ -44,8 +45,10 @@ std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
         if (wait == 0)
             return std::nullopt;
         if (display) {
+            const bool spoke = display->wait(wait, std::exchange(unflushed, false));
+            displayQuiet = displayQuiet && !spoke;
             // Nothing came while the time ran out, so there is nothing to look for.
-            if (!display->wait(wait) && now() >= deadline)
+            if (!spoke && now() >= deadline)
                 return std::nullopt;
         } else if (SDL_WaitEventTimeout(&event, static_cast<int>(wait)) != 0) {
             if (auto translated = translate(event, mainWindowId))
@@ -54,8 +57,29 @@ std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
     }
 }
 
+bool SdlPlatform::takeEvent(SDL_Event& event) {
+    // SDL's pump asks the display for news, which on a still screen costs more than its frame.
+    // While the display has said nothing, only what SDL queued itself can be waiting. Now and
+    // then it pumps all the same, for its own chores: keeping the screen awake, a quit signal.
+    constexpr Milliseconds LONGEST_WITHOUT_PUMPING = 100;
+    const Milliseconds time = now();
+    if (display && displayQuiet && time - lastPumped < LONGEST_WITHOUT_PUMPING)
+        return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    lastPumped = time;
+    unflushed = true;
+    if (SDL_PollEvent(&event) != 0)
+        return true;
+    displayQuiet = true;
+    return false;
+}
+
 std::unique_ptr<Window> SdlPlatform::openWindow(Kind kind, const std::string& title, Size size) {
     auto window = std::make_unique<SdlWindow>(kind, title, size);
+    window->talked = [this] {
+        displayQuiet = false;
+        unflushed = true;
+    };
+    displayQuiet = false;
     if (kind == Kind::Main) {
         mainWindowId = window->id();
         display = DisplayWait::of(*SDL_GetWindowFromID(mainWindowId));

@@ -5,6 +5,8 @@
 
 #include <chrono>
 
+union SDL_Event;
+
 namespace runtime {
 
 /// The desktop, through SDL. There can be one at a time.
@@ -25,10 +27,17 @@ public:
 private:
     bool launch(const std::string& link) override;
     Milliseconds now() const override;
+    /// The next event, if one is waiting; it pumps only where the display may have said something.
+    bool takeEvent(SDL_Event& event);
 
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::uint32_t mainWindowId = 0;
     std::optional<DisplayWait> display; ///< On X, where SDL's own wait costs more than it need.
+    /// Since the last pump, the display has sent nothing and no window has talked to it.
+    bool displayQuiet = false;
+    /// Since the last wait, SDL or a window may have left requests in Xlib's buffer.
+    bool unflushed = true;
+    Milliseconds lastPumped = 0;
 };
 
 } // namespace runtime

@@ -36,6 +36,7 @@ SdlWindow* SdlWindow::withId(Uint32 id) {
 }
 
 void SdlWindow::measure() {
+    talk();
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window.get(), &width, &height);
@@ -44,6 +45,7 @@ void SdlWindow::measure() {
 }
 
 void SdlWindow::resize(Size size) {
+    talk();
     if (Rect::of(size).empty())
         return;
     SDL_SetWindowSize(window.get(), toInt(std::min(size.width, LONGEST_SIDE)),
@@ -52,6 +54,7 @@ void SdlWindow::resize(Size size) {
 }
 
 bool SdlWindow::setFullScreen(bool on) {
+    talk();
     const int result =
         SDL_SetWindowFullscreen(window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     measure();
@@ -59,22 +62,27 @@ bool SdlWindow::setFullScreen(bool on) {
 }
 
 void SdlWindow::raise() {
+    talk();
     SDL_RaiseWindow(window.get());
 }
 
 void SdlWindow::hide() {
+    talk();
     SDL_HideWindow(window.get());
 }
 
 void SdlWindow::setTitle(const std::string& title) {
+    talk();
     SDL_SetWindowTitle(window.get(), title.c_str());
 }
 
 void SdlWindow::setIcon(const Bitmap& icon) {
+    talk();
     SDL_SetWindowIcon(window.get(), viewOf(icon, SDL_PIXELFORMAT_ARGB8888).get());
 }
 
 void SdlWindow::present(const Bitmap& frame, std::span<const PixelRect> changed) {
+    talk();
     presenter->present(frame, changed);
 }
 
@@ -83,24 +91,29 @@ void SdlWindow::setCursor(Cursor cursor) {
                                            SDL_SYSTEM_CURSOR_IBEAM};
     if (std::exchange(cursorShape, cursor) == cursor)
         return;
+    talk();
     cursorImage.reset(SDL_CreateSystemCursor(IMAGES[static_cast<int>(cursor)]));
     SDL_SetCursor(cursorImage.get());
 }
 
 void SdlWindow::setTextInput(bool on) {
+    talk();
     on ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 std::string SdlWindow::clipboard() const {
+    talk();
     const CHandle<char, SDL_free> text(SDL_GetClipboardText());
     return text ? text.get() : "";
 }
 
 void SdlWindow::setClipboard(const std::string& text) {
+    talk();
     SDL_SetClipboardText(text.c_str());
 }
 
 void SdlWindow::setKeepAwake(bool on) {
+    talk();
     on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+
 namespace runtime {
 
 /// A desktop window.
@@ -13,6 +15,9 @@ class SdlWindow final : public Window {
 public:
     /// Throws an Error if the window cannot be opened.
     SdlWindow(WindowSystem::Kind kind, const std::string& title, Size size);
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow() override { talk(); }
 
     Uint32 id() const { return SDL_GetWindowID(window.get()); }
     /// Null if no open window has that id.
@@ -38,7 +43,16 @@ public:
     /// Asks the system for the sizes again, which can take a round trip to the display server.
     void measure();
 
+    /// Called whenever the window talks to the display server. A reply that it awaits may bring
+    /// events along, which then lie in the client library's queue, out of sight of a wait on the
+    /// connection.
+    std::function<void()> talked;
+
 private:
+    void talk() const {
+        if (talked)
+            talked();
+    }
     bool hasFlag(Uint32 flags) const { return (SDL_GetWindowFlags(window.get()) & flags) != 0; }
 
     CHandle<SDL_Window, SDL_DestroyWindow> window;

@@ -52,6 +52,18 @@ TEST_F(MenuItem, VisibleVarComparesLooselyAndLeavesTheItemAloneWhenNothingMatche
     }
 }
 
+TEST_F(MenuItem, ARuleWinsBackItsItemInTheNextFrameWhileTheVariablesStandStill) {
+    show(R"(<item type="static" visibleVar="v"/>)");
+    state.set("v", "true");
+    frames();
+    item().visible = false;
+    frames();
+    EXPECT_TRUE(item().visible);
+    state.set("v", "false");
+    frames();
+    EXPECT_FALSE(item().visible);
+}
+
 TEST_F(MenuItem, EnableVarHeedsOnlyTheTextsTrueAndFalse) {
     show(R"(<item type="static" enableVar="v"/>)");
     for (auto [value, active] :
@@ -111,6 +123,27 @@ TEST_F(MenuItem, ATextIsFilledInTranslatedFilledInAgainAndBrokenIntoLines) {
         show(R"(<item type="static" medium="text" text="Hello {who}" width="200" height="50"/>)");
         EXPECT_EQ(text(), shown);
     }
+}
+
+TEST_F(MenuItem, AnIndicatorFollowsItsVariablesAndItsTranslationFromFrameToFrame) {
+    struct Translator : game::ExternalAPIBase {
+        std::optional<std::string> translateText(std::string_view text) override {
+            return german && text == "Score 2" ? std::optional("Punkte {n}") : std::nullopt;
+        }
+        bool german = false;
+    };
+    auto translator = std::make_unique<Translator>();
+    Translator& languages = *translator;
+    engine.externalAPI.addAPI(std::move(translator));
+    state.set("n", 1);
+    show(R"(<item type="indicator" medium="text" text="Score {n}" width="200" height="50"/>)");
+    EXPECT_EQ(text(), "Score 1");
+    state.set("n", 2);
+    frames();
+    EXPECT_EQ(text(), "Score 2");
+    languages.german = true;
+    frames();
+    EXPECT_EQ(text(), "Punkte 2");
 }
 
 TEST_F(MenuItem, ATextShrinksToTheLargestSizeThatFitsAndIsCentredInTheHeight) {
