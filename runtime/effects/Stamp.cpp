@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace runtime {
 namespace {
@@ -87,18 +92,140 @@ Crossing crossing(double from, double across, double down, double size) {
     return {.start = std::min(one, other), .end = std::max(one, other), .drift = -down / across};
 }
 
+#if defined(__SSE2__)
+/// The same sums on the four channels of a pixel at once, each in 16 bits of a vector.
+namespace wide {
+
+using Lanes = __m128i;
+
+const Lanes ZERO = _mm_setzero_si128();
+
+Lanes spread(Pixel pixel) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), ZERO);
+}
+/// The first pixel's channels, from its four lanes.
+Pixel joined(Lanes lanes) {
+    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+}
+Lanes repeated(std::uint32_t value) {
+    return _mm_set1_epi16(static_cast<short>(value));
+}
+/// Each lane times the one of `factors` / 255, rounded, like `scalePixel`.
+Lanes scaled(Lanes lanes, Lanes factors) {
+    const Lanes product = _mm_add_epi16(_mm_mullo_epi16(lanes, factors), repeated(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+/// The first pixel's alpha in each of its four lanes, and the second's in the other four.
+Lanes alphas(Lanes lanes) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, 0xFF), 0xFF);
+}
+/// The mix of the first half's pixel and the second half's, with `weights` as from `shares`, into
+/// the first half.
+Lanes mixedHalves(Lanes pair, Lanes weights) {
+    const Lanes products = _mm_mullo_epi16(pair, weights);
+    return _mm_srli_epi16(_mm_add_epi16(products, _mm_srli_si128(products, 8)), 8);
+}
+/// For the first half, 256 less the share, for the second, the share.
+Lanes shares(std::uint32_t share) {
+    const auto rest = static_cast<short>(256 - share);
+    const auto own = static_cast<short>(share);
+    return _mm_set_epi16(own, own, own, own, rest, rest, rest, rest);
+}
+
+/// Like `Smoothed::sample`, from the pixel at (column - 1, row - 1) of the bordered copy.
+Lanes smoothed(const Pixel* corner, int stride, std::uint32_t across, std::uint32_t along) {
+    const Lanes weights = shares(across);
+    const Lanes top = _mm_mullo_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const Lanes*>(corner)), ZERO), weights);
+    const Lanes bottom = _mm_mullo_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const Lanes*>(corner + stride)), ZERO),
+        weights);
+    const Lanes rows = _mm_srli_epi16(
+        _mm_add_epi16(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom)), 8);
+    return mixedHalves(rows, shares(along));
+}
+
+/// `over` for the pixel in the first four lanes.
+Pixel over(Lanes top, Pixel bottom) {
+    const Lanes left = _mm_xor_si128(alphas(top), repeated(0xFF));
+    return joined(top) + joined(scaled(spread(bottom), left));
+}
+
+/// `over` for four pixels, each whole in its 32 bits.
+Lanes overFour(Lanes top, Lanes bottom) {
+    const auto half = [&](Lanes topHalf, Lanes bottomHalf) {
+        return scaled(bottomHalf, _mm_xor_si128(alphas(topHalf), repeated(0xFF)));
+    };
+    const Lanes low = half(_mm_unpacklo_epi8(top, ZERO), _mm_unpacklo_epi8(bottom, ZERO));
+    const Lanes high = half(_mm_unpackhi_epi8(top, ZERO), _mm_unpackhi_epi8(bottom, ZERO));
+    return _mm_add_epi32(top, _mm_packus_epi16(low, high));
+}
+
+} // namespace wide
+#endif
+
 /// What a sample is multiplied by.
 struct Untinted {
     Pixel operator()(Pixel sample) const { return sample; }
+#if defined(__SSE2__)
+    wide::Lanes operator()(wide::Lanes sample) const {
+        return sample;
+    }
+#endif
 };
 struct Grey {
     std::uint32_t factor;
     Pixel operator()(Pixel sample) const { return scalePixel(sample, factor); }
+#if defined(__SSE2__)
+    wide::Lanes operator()(wide::Lanes sample) const {
+        return wide::scaled(sample, wide::repeated(factor));
+    }
+#endif
 };
 struct Tinted {
     Pixel tint;
     Pixel operator()(Pixel sample) const { return multiplied(sample, tint); }
+#if defined(__SSE2__)
+    wide::Lanes operator()(wide::Lanes sample) const {
+        return wide::scaled(sample, wide::spread(tint));
+    }
+#endif
 };
+
+#if defined(__SSE2__)
+/// Paints from `x` on, as far as it can, the same as one pixel at a time would, stepping `u` and
+/// `v`; returns where it stopped.
+template <typename Sampling, typename Tint>
+int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u, int& v,
+              int acrossStep, int downStep, Tint tint) {
+    const int stride = image.width + 2 * StampImage::Copy::BORDER;
+    if constexpr (std::is_same_v<Sampling, Nearest> && std::is_same_v<Tint, Untinted>) {
+        const Pixel* origin = &image.pixels[StampImage::Copy::BORDER * (stride + 1)];
+        const auto at = [&](int step) {
+            return origin[((v + step * downStep) >> 16) * stride + ((u + step * acrossStep) >> 16)];
+        };
+        for (; x + 4 <= last; x += 4, u += 4 * acrossStep, v += 4 * downStep) {
+            const wide::Lanes top = _mm_set_epi32(static_cast<int>(at(3)), static_cast<int>(at(2)),
+                                                  static_cast<int>(at(1)), static_cast<int>(at(0)));
+            // Most of a particle's square is clear.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(top, wide::ZERO)) == 0xFFFF)
+                continue;
+            auto* const under = reinterpret_cast<wide::Lanes*>(row + x);
+            _mm_storeu_si128(under, wide::overFour(top, _mm_loadu_si128(under)));
+        }
+    } else if constexpr (std::is_same_v<Sampling, Smoothed>) {
+        const Pixel* origin = &image.pixels[(StampImage::Copy::BORDER - 1) * (stride + 1)];
+        for (; x < last; ++x, u += acrossStep, v += downStep) {
+            const Pixel* corner = origin + (v >> 16) * stride + (u >> 16);
+            const wide::Lanes sample =
+                wide::smoothed(corner, stride, static_cast<std::uint32_t>(u >> 8 & 0xFF),
+                               static_cast<std::uint32_t>(v >> 8 & 0xFF));
+            row[x] = wide::over(tint(sample), row[x]);
+        }
+    }
+    return x;
+}
+#endif
 
 template <typename Sampling, typename Tint>
 void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix toSource,
@@ -134,12 +261,15 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix
         int u = fixed(begin.x + Sampling::OFFSET);
         int v = fixed(begin.y + Sampling::OFFSET);
         Pixel* row = &pixels[(area.y + y) * canvas.pixelWidth() + area.x];
-        for (int x = first; x < last; ++x, u += acrossStep, v += downStep)
+        int x = first;
+#if defined(__SSE2__)
+        x = paintWide<Sampling>(image, row, x, last, u, v, acrossStep, downStep, tint);
+#endif
+        for (; x < last; ++x, u += acrossStep, v += downStep)
             if (const Pixel sample = Sampling::sample(image, u, v))
                 row[x] = over(tint(sample), row[x]);
     }
 }
-
 } // namespace
 
 StampImage::StampImage(BitmapPtr image)
