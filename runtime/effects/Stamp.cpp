@@ -164,7 +164,7 @@ Lanes overFour(Lanes top, Lanes bottom) {
 } // namespace wide
 #endif
 
-/// What a sample is multiplied by.
+/// What a sample is multiplied by. Their sums on vectors take two pixels at once.
 struct Untinted {
     Pixel operator()(Pixel sample) const { return sample; }
 #if defined(__SSE2__)
@@ -187,7 +187,8 @@ struct Tinted {
     Pixel operator()(Pixel sample) const { return multiplied(sample, tint); }
 #if defined(__SSE2__)
     wide::Lanes operator()(wide::Lanes sample) const {
-        return wide::scaled(sample, wide::spread(tint));
+        const wide::Lanes factors = wide::spread(tint);
+        return wide::scaled(sample, _mm_unpacklo_epi64(factors, factors));
     }
 #endif
 };
@@ -199,7 +200,7 @@ template <typename Sampling, typename Tint>
 int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u, int& v,
               int acrossStep, int downStep, Tint tint) {
     const int stride = image.width + 2 * StampImage::Copy::BORDER;
-    if constexpr (std::is_same_v<Sampling, Nearest> && std::is_same_v<Tint, Untinted>) {
+    if constexpr (std::is_same_v<Sampling, Nearest>) {
         const Pixel* origin = &image.pixels[StampImage::Copy::BORDER * (stride + 1)];
         const auto at = [&](int step) {
             return origin[((v + step * downStep) >> 16) * stride + ((u + step * acrossStep) >> 16)];
@@ -211,7 +212,9 @@ int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(top, wide::ZERO)) == 0xFFFF)
                 continue;
             auto* const under = reinterpret_cast<wide::Lanes*>(row + x);
-            _mm_storeu_si128(under, wide::overFour(top, _mm_loadu_si128(under)));
+            const wide::Lanes tinted = _mm_packus_epi16(tint(_mm_unpacklo_epi8(top, wide::ZERO)),
+                                                        tint(_mm_unpackhi_epi8(top, wide::ZERO)));
+            _mm_storeu_si128(under, wide::overFour(tinted, _mm_loadu_si128(under)));
         }
     } else if constexpr (std::is_same_v<Sampling, Smoothed>) {
         const Pixel* origin = &image.pixels[(StampImage::Copy::BORDER - 1) * (stride + 1)];
@@ -270,6 +273,17 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix
                 row[x] = over(tint(sample), row[x]);
     }
 }
+template <typename Sampling>
+void paintTinted(Bitmap& canvas, PixelRect area, const StampImage::Copy& image,
+                 const Matrix& toSource, Pixel factor) {
+    if (factor == WHITE.toPixel())
+        paint<Sampling>(canvas, area, image, toSource, Untinted{});
+    else if (const Pixel grey = alphaOf(factor) * 0x01010101U; factor == grey)
+        paint<Sampling>(canvas, area, image, toSource, Grey{alphaOf(factor)});
+    else
+        paint<Sampling>(canvas, area, image, toSource, Tinted{factor});
+}
+
 } // namespace
 
 StampImage::StampImage(BitmapPtr image)
@@ -320,19 +334,23 @@ void StampImage::stamp(Bitmap& canvas, const Matrix& toPixels, Color tint) {
     const Matrix toSource = toPixels.inverted().then(Matrix::scaling(
         source->pixelWidth() / image.width(), source->pixelHeight() / image.height()));
 
-    // A nearest sample of a tinted copy is the tinted sample. A mixed one is not quite, and the
-    // small differences would add up where many faint particles overlap, so it is tinted after.
-    if (source->pixelWidth() >= FINE_ENOUGH * wantedWidth) {
+    const bool nearest = source->pixelWidth() >= FINE_ENOUGH * wantedWidth;
+#if !defined(__SSE2__)
+    // A nearest sample of a tinted copy is the tinted sample, and tinting one pixel at a time
+    // costs more than looking the copy up. With vectors it is the other way round: a copy for
+    // each colour would leave each particle's pixels out of the cache.
+    if (nearest) {
         paint<Nearest>(canvas, area, copy(*source, halvings, factor), toSource, Untinted{});
         return;
     }
+#endif
+    // A mixed sample is tinted after mixing; tinting before is not quite the same, and the small
+    // differences would add up where many faint particles overlap.
     const Copy& plain = copy(*source, halvings, WHITE.toPixel());
-    if (factor == WHITE.toPixel())
-        paint<Smoothed>(canvas, area, plain, toSource, Untinted{});
-    else if (const Pixel grey = alphaOf(factor) * 0x01010101U; factor == grey)
-        paint<Smoothed>(canvas, area, plain, toSource, Grey{alphaOf(factor)});
+    if (nearest)
+        paintTinted<Nearest>(canvas, area, plain, toSource, factor);
     else
-        paint<Smoothed>(canvas, area, plain, toSource, Tinted{factor});
+        paintTinted<Smoothed>(canvas, area, plain, toSource, factor);
 }
 
 } // namespace runtime
