@@ -132,17 +132,47 @@ Lanes shares(std::uint32_t share) {
     return _mm_set_epi16(own, own, own, own, rest, rest, rest, rest);
 }
 
-/// Like `Smoothed::sample`, from the pixel at (column - 1, row - 1) of the bordered copy.
-Lanes smoothed(const Pixel* corner, int stride, std::uint32_t across, std::uint32_t along) {
+/// The mixes along the upper and the lower row of `Smoothed::sample`, in the first half and the
+/// second, from the pixel at (column - 1, row - 1) of the bordered copy.
+Lanes rowsMixed(const Pixel* corner, int stride, std::uint32_t across) {
     const Lanes weights = shares(across);
     const Lanes top = _mm_mullo_epi16(
         _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const Lanes*>(corner)), ZERO), weights);
     const Lanes bottom = _mm_mullo_epi16(
         _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const Lanes*>(corner + stride)), ZERO),
         weights);
-    const Lanes rows = _mm_srli_epi16(
+    return _mm_srli_epi16(
         _mm_add_epi16(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom)), 8);
-    return mixedHalves(rows, shares(along));
+}
+
+/// Like `Smoothed::sample`, in the first half.
+Lanes smoothed(const Pixel* corner, int stride, std::uint32_t across, std::uint32_t along) {
+    return mixedHalves(rowsMixed(corner, stride, across), shares(along));
+}
+
+/// Two samples side by side, each from its rows' mixes and its share down.
+Lanes smoothedPair(Lanes first, Lanes second, std::uint32_t firstAlong, std::uint32_t secondAlong) {
+    const auto share = [](std::uint32_t value) { return static_cast<short>(value); };
+    const Lanes upper = _mm_mullo_epi16(
+        _mm_unpacklo_epi64(first, second),
+        _mm_set_epi16(share(256 - secondAlong), share(256 - secondAlong), share(256 - secondAlong),
+                      share(256 - secondAlong), share(256 - firstAlong), share(256 - firstAlong),
+                      share(256 - firstAlong), share(256 - firstAlong)));
+    const Lanes lower =
+        _mm_mullo_epi16(_mm_unpackhi_epi64(first, second),
+                        _mm_set_epi16(share(secondAlong), share(secondAlong), share(secondAlong),
+                                      share(secondAlong), share(firstAlong), share(firstAlong),
+                                      share(firstAlong), share(firstAlong)));
+    return _mm_srli_epi16(_mm_add_epi16(upper, lower), 8);
+}
+
+/// `over` for the two pixels in the lanes, onto the two at `under`.
+void overPair(Lanes top, Pixel* under) {
+    const Lanes bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<Lanes*>(under)), ZERO);
+    const Lanes left = _mm_xor_si128(alphas(top), repeated(0xFF));
+    const Lanes lower = scaled(bottom, left);
+    _mm_storel_epi64(reinterpret_cast<Lanes*>(under),
+                     _mm_add_epi32(_mm_packus_epi16(top, top), _mm_packus_epi16(lower, lower)));
 }
 
 /// `over` for the pixel in the first four lanes.
@@ -151,8 +181,9 @@ Pixel over(Lanes top, Pixel bottom) {
     return joined(top) + joined(scaled(spread(bottom), left));
 }
 
-/// `over` for four pixels, each whole in its 32 bits.
-Lanes overFour(Lanes top, Lanes bottom) {
+/// `over` for four pixels, each whole in its 32 bits. In the innermost loop, where a call costs as
+/// much as the sums.
+[[gnu::always_inline]] inline Lanes overFour(Lanes top, Lanes bottom) {
     const auto half = [&](Lanes topHalf, Lanes bottomHalf) {
         return scaled(bottomHalf, _mm_xor_si128(alphas(topHalf), repeated(0xFF)));
     };
@@ -218,6 +249,16 @@ int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u
         }
     } else if constexpr (std::is_same_v<Sampling, Smoothed>) {
         const Pixel* origin = &image.pixels[(StampImage::Copy::BORDER - 1) * (stride + 1)];
+        const auto rows = [&](int step) {
+            return wide::rowsMixed(
+                origin + ((v + step * downStep) >> 16) * stride + ((u + step * acrossStep) >> 16),
+                stride, static_cast<std::uint32_t>((u + step * acrossStep) >> 8 & 0xFF));
+        };
+        const auto along = [&](int step) {
+            return static_cast<std::uint32_t>((v + step * downStep) >> 8 & 0xFF);
+        };
+        for (; x + 2 <= last; x += 2, u += 2 * acrossStep, v += 2 * downStep)
+            wide::overPair(tint(wide::smoothedPair(rows(0), rows(1), along(0), along(1))), row + x);
         for (; x < last; ++x, u += acrossStep, v += downStep) {
             const Pixel* corner = origin + (v >> 16) * stride + (u >> 16);
             const wide::Lanes sample =
