@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace runtime {
 namespace {
@@ -87,18 +92,184 @@ Crossing crossing(double from, double across, double down, double size) {
     return {.start = std::min(one, other), .end = std::max(one, other), .drift = -down / across};
 }
 
-/// What a sample is multiplied by.
+#if defined(__SSE2__)
+/// The same sums on the four channels of a pixel at once, each in 16 bits of a vector.
+namespace wide {
+
+using Lanes = __m128i;
+
+const Lanes ZERO = _mm_setzero_si128();
+
+Lanes spread(Pixel pixel) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), ZERO);
+}
+/// The first pixel's channels, from its four lanes.
+Pixel joined(Lanes lanes) {
+    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(lanes, lanes)));
+}
+Lanes repeated(std::uint32_t value) {
+    return _mm_set1_epi16(static_cast<short>(value));
+}
+/// Each lane times the one of `factors` / 255, rounded, like `scalePixel`.
+Lanes scaled(Lanes lanes, Lanes factors) {
+    const Lanes product = _mm_add_epi16(_mm_mullo_epi16(lanes, factors), repeated(0x80));
+    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+}
+/// The first pixel's alpha in each of its four lanes, and the second's in the other four.
+Lanes alphas(Lanes lanes) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, 0xFF), 0xFF);
+}
+/// The mix of the first half's pixel and the second half's, with `weights` as from `shares`, into
+/// the first half.
+Lanes mixedHalves(Lanes pair, Lanes weights) {
+    const Lanes products = _mm_mullo_epi16(pair, weights);
+    return _mm_srli_epi16(_mm_add_epi16(products, _mm_srli_si128(products, 8)), 8);
+}
+/// For the first half, 256 less the share, for the second, the share.
+Lanes shares(std::uint32_t share) {
+    const auto rest = static_cast<short>(256 - share);
+    const auto own = static_cast<short>(share);
+    return _mm_set_epi16(own, own, own, own, rest, rest, rest, rest);
+}
+
+/// The mixes along the upper and the lower row of `Smoothed::sample`, in the first half and the
+/// second, from the pixel at (column - 1, row - 1) of the bordered copy.
+Lanes rowsMixed(const Pixel* corner, int stride, std::uint32_t across) {
+    const Lanes weights = shares(across);
+    const Lanes top = _mm_mullo_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const Lanes*>(corner)), ZERO), weights);
+    const Lanes bottom = _mm_mullo_epi16(
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const Lanes*>(corner + stride)), ZERO),
+        weights);
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom)), 8);
+}
+
+/// Like `Smoothed::sample`, in the first half.
+Lanes smoothed(const Pixel* corner, int stride, std::uint32_t across, std::uint32_t along) {
+    return mixedHalves(rowsMixed(corner, stride, across), shares(along));
+}
+
+/// Two samples side by side, each from its rows' mixes and its share down.
+Lanes smoothedPair(Lanes first, Lanes second, std::uint32_t firstAlong, std::uint32_t secondAlong) {
+    const auto share = [](std::uint32_t value) { return static_cast<short>(value); };
+    const Lanes upper = _mm_mullo_epi16(
+        _mm_unpacklo_epi64(first, second),
+        _mm_set_epi16(share(256 - secondAlong), share(256 - secondAlong), share(256 - secondAlong),
+                      share(256 - secondAlong), share(256 - firstAlong), share(256 - firstAlong),
+                      share(256 - firstAlong), share(256 - firstAlong)));
+    const Lanes lower =
+        _mm_mullo_epi16(_mm_unpackhi_epi64(first, second),
+                        _mm_set_epi16(share(secondAlong), share(secondAlong), share(secondAlong),
+                                      share(secondAlong), share(firstAlong), share(firstAlong),
+                                      share(firstAlong), share(firstAlong)));
+    return _mm_srli_epi16(_mm_add_epi16(upper, lower), 8);
+}
+
+/// `over` for the two pixels in the lanes, onto the two at `under`.
+void overPair(Lanes top, Pixel* under) {
+    const Lanes bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<Lanes*>(under)), ZERO);
+    const Lanes left = _mm_xor_si128(alphas(top), repeated(0xFF));
+    const Lanes lower = scaled(bottom, left);
+    _mm_storel_epi64(reinterpret_cast<Lanes*>(under),
+                     _mm_add_epi32(_mm_packus_epi16(top, top), _mm_packus_epi16(lower, lower)));
+}
+
+/// `over` for the pixel in the first four lanes.
+Pixel over(Lanes top, Pixel bottom) {
+    const Lanes left = _mm_xor_si128(alphas(top), repeated(0xFF));
+    return joined(top) + joined(scaled(spread(bottom), left));
+}
+
+/// `over` for four pixels, each whole in its 32 bits. In the innermost loop, where a call costs as
+/// much as the sums.
+[[gnu::always_inline]] inline Lanes overFour(Lanes top, Lanes bottom) {
+    const auto half = [&](Lanes topHalf, Lanes bottomHalf) {
+        return scaled(bottomHalf, _mm_xor_si128(alphas(topHalf), repeated(0xFF)));
+    };
+    const Lanes low = half(_mm_unpacklo_epi8(top, ZERO), _mm_unpacklo_epi8(bottom, ZERO));
+    const Lanes high = half(_mm_unpackhi_epi8(top, ZERO), _mm_unpackhi_epi8(bottom, ZERO));
+    return _mm_add_epi32(top, _mm_packus_epi16(low, high));
+}
+
+} // namespace wide
+#endif
+
+/// What a sample is multiplied by. Their sums on vectors take two pixels at once.
 struct Untinted {
     Pixel operator()(Pixel sample) const { return sample; }
+#if defined(__SSE2__)
+    wide::Lanes operator()(wide::Lanes sample) const {
+        return sample;
+    }
+#endif
 };
 struct Grey {
     std::uint32_t factor;
     Pixel operator()(Pixel sample) const { return scalePixel(sample, factor); }
+#if defined(__SSE2__)
+    wide::Lanes operator()(wide::Lanes sample) const {
+        return wide::scaled(sample, wide::repeated(factor));
+    }
+#endif
 };
 struct Tinted {
     Pixel tint;
     Pixel operator()(Pixel sample) const { return multiplied(sample, tint); }
+#if defined(__SSE2__)
+    wide::Lanes operator()(wide::Lanes sample) const {
+        const wide::Lanes factors = wide::spread(tint);
+        return wide::scaled(sample, _mm_unpacklo_epi64(factors, factors));
+    }
+#endif
 };
+
+#if defined(__SSE2__)
+/// Paints from `x` on, as far as it can, the same as one pixel at a time would, stepping `u` and
+/// `v`; returns where it stopped.
+template <typename Sampling, typename Tint>
+int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u, int& v,
+              int acrossStep, int downStep, Tint tint) {
+    const int stride = image.width + 2 * StampImage::Copy::BORDER;
+    if constexpr (std::is_same_v<Sampling, Nearest>) {
+        const Pixel* origin = &image.pixels[StampImage::Copy::BORDER * (stride + 1)];
+        const auto at = [&](int step) {
+            return origin[((v + step * downStep) >> 16) * stride + ((u + step * acrossStep) >> 16)];
+        };
+        for (; x + 4 <= last; x += 4, u += 4 * acrossStep, v += 4 * downStep) {
+            const wide::Lanes top = _mm_set_epi32(static_cast<int>(at(3)), static_cast<int>(at(2)),
+                                                  static_cast<int>(at(1)), static_cast<int>(at(0)));
+            // Most of a particle's square is clear.
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(top, wide::ZERO)) == 0xFFFF)
+                continue;
+            auto* const under = reinterpret_cast<wide::Lanes*>(row + x);
+            const wide::Lanes tinted = _mm_packus_epi16(tint(_mm_unpacklo_epi8(top, wide::ZERO)),
+                                                        tint(_mm_unpackhi_epi8(top, wide::ZERO)));
+            _mm_storeu_si128(under, wide::overFour(tinted, _mm_loadu_si128(under)));
+        }
+    } else if constexpr (std::is_same_v<Sampling, Smoothed>) {
+        const Pixel* origin = &image.pixels[(StampImage::Copy::BORDER - 1) * (stride + 1)];
+        const auto rows = [&](int step) {
+            return wide::rowsMixed(
+                origin + ((v + step * downStep) >> 16) * stride + ((u + step * acrossStep) >> 16),
+                stride, static_cast<std::uint32_t>((u + step * acrossStep) >> 8 & 0xFF));
+        };
+        const auto along = [&](int step) {
+            return static_cast<std::uint32_t>((v + step * downStep) >> 8 & 0xFF);
+        };
+        for (; x + 2 <= last; x += 2, u += 2 * acrossStep, v += 2 * downStep)
+            wide::overPair(tint(wide::smoothedPair(rows(0), rows(1), along(0), along(1))), row + x);
+        for (; x < last; ++x, u += acrossStep, v += downStep) {
+            const Pixel* corner = origin + (v >> 16) * stride + (u >> 16);
+            const wide::Lanes sample =
+                wide::smoothed(corner, stride, static_cast<std::uint32_t>(u >> 8 & 0xFF),
+                               static_cast<std::uint32_t>(v >> 8 & 0xFF));
+            row[x] = wide::over(tint(sample), row[x]);
+        }
+    }
+    return x;
+}
+#endif
 
 template <typename Sampling, typename Tint>
 void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix toSource,
@@ -134,10 +305,24 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix
         int u = fixed(begin.x + Sampling::OFFSET);
         int v = fixed(begin.y + Sampling::OFFSET);
         Pixel* row = &pixels[(area.y + y) * canvas.pixelWidth() + area.x];
-        for (int x = first; x < last; ++x, u += acrossStep, v += downStep)
+        int x = first;
+#if defined(__SSE2__)
+        x = paintWide<Sampling>(image, row, x, last, u, v, acrossStep, downStep, tint);
+#endif
+        for (; x < last; ++x, u += acrossStep, v += downStep)
             if (const Pixel sample = Sampling::sample(image, u, v))
                 row[x] = over(tint(sample), row[x]);
     }
+}
+template <typename Sampling>
+void paintTinted(Bitmap& canvas, PixelRect area, const StampImage::Copy& image,
+                 const Matrix& toSource, Pixel factor) {
+    if (factor == WHITE.toPixel())
+        paint<Sampling>(canvas, area, image, toSource, Untinted{});
+    else if (const Pixel grey = alphaOf(factor) * 0x01010101U; factor == grey)
+        paint<Sampling>(canvas, area, image, toSource, Grey{alphaOf(factor)});
+    else
+        paint<Sampling>(canvas, area, image, toSource, Tinted{factor});
 }
 
 } // namespace
@@ -190,19 +375,23 @@ void StampImage::stamp(Bitmap& canvas, const Matrix& toPixels, Color tint) {
     const Matrix toSource = toPixels.inverted().then(Matrix::scaling(
         source->pixelWidth() / image.width(), source->pixelHeight() / image.height()));
 
-    // A nearest sample of a tinted copy is the tinted sample. A mixed one is not quite, and the
-    // small differences would add up where many faint particles overlap, so it is tinted after.
-    if (source->pixelWidth() >= FINE_ENOUGH * wantedWidth) {
+    const bool nearest = source->pixelWidth() >= FINE_ENOUGH * wantedWidth;
+#if !defined(__SSE2__)
+    // A nearest sample of a tinted copy is the tinted sample, and tinting one pixel at a time
+    // costs more than looking the copy up. With vectors it is the other way round: a copy for
+    // each colour would leave each particle's pixels out of the cache.
+    if (nearest) {
         paint<Nearest>(canvas, area, copy(*source, halvings, factor), toSource, Untinted{});
         return;
     }
+#endif
+    // A mixed sample is tinted after mixing; tinting before is not quite the same, and the small
+    // differences would add up where many faint particles overlap.
     const Copy& plain = copy(*source, halvings, WHITE.toPixel());
-    if (factor == WHITE.toPixel())
-        paint<Smoothed>(canvas, area, plain, toSource, Untinted{});
-    else if (const Pixel grey = alphaOf(factor) * 0x01010101U; factor == grey)
-        paint<Smoothed>(canvas, area, plain, toSource, Grey{alphaOf(factor)});
+    if (nearest)
+        paintTinted<Nearest>(canvas, area, plain, toSource, factor);
     else
-        paint<Smoothed>(canvas, area, plain, toSource, Tinted{factor});
+        paintTinted<Smoothed>(canvas, area, plain, toSource, factor);
 }
 
 } // namespace runtime

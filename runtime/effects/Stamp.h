@@ -9,8 +9,9 @@ namespace runtime {
 
 /// A small image that is laid over a canvas many times a frame, smoothed and multiplied by a
 /// colour. Unlike `Bitmap::draw` it costs next to nothing to set up, which is what counts for a
-/// thousand particles a frame. A particle's colour changes slowly, so the image is tinted once for
-/// each colour that it is asked for, not once for each pixel that it paints.
+/// thousand particles a frame. Where the processor sums a pixel's channels together, the image is
+/// tinted as it is painted; elsewhere, since a particle's colour changes slowly, it is tinted once
+/// for each colour that it is asked for, not once for each pixel that it paints.
 class StampImage {
 public:
     explicit StampImage(BitmapPtr image);

@@ -85,6 +85,25 @@ TEST_F(Effects, AStampPaintsAllThatItsImageCoversAndNothingBeyond) {
     }
 }
 
+TEST_F(Effects, AStampIsLaidOverWhatTheCanvasHolds) {
+    StampImage image(Bitmap::create({48, 24}, 2, WHITE));
+    const Color under{0x80C040, 0.9};
+    // Small ones are painted from a reduction by the nearest pixel, large ones mixed.
+    for (const double scale : {0.3, 1.7}) {
+        for (const Color tint : {WHITE, Color{WHITE.rgb, 0.4}, Color{0x336699, 0.5}}) {
+            const BitmapPtr canvas = Bitmap::create({100, 60}, 1, under);
+            const Matrix placed = Matrix::translation(-24, -12)
+                                      .then(Matrix::scaling(scale, scale))
+                                      .then(Matrix::translation(50.3, 30.6));
+            image.stamp(*canvas, placed, tint);
+            const Pixel expected = over(tint.toPixel(), under.toPixel());
+            for (int x = 50 - static_cast<int>(22 * scale); x < 50 + 22 * scale; ++x)
+                EXPECT_EQ(canvas->pixel(x, 30), expected) << scale << " at " << x;
+            EXPECT_EQ(canvas->pixel(50, 30 - static_cast<int>(14 * scale)), under.toPixel());
+        }
+    }
+}
+
 TEST_F(Effects, RipplesSpreadFromAStirScaleWithPresenceAndDieDown) {
     const auto layer = stage.add<BitmapView>(Bitmap::create({640, 320}, 1, WHITE));
     auto ripple = std::make_unique<Ripple>(scope, layer, 50, 16);
