@@ -33,6 +33,7 @@ std::span<const PixelRect> Compositor::finish(Size frameSize, Color background) 
 
     for (const PixelRect& rect : damage)
         paintList(current, *pixels, rect, background);
+    endFrame();
     stale = false;
     paintedBackground = background;
     std::swap(current, previous);

@@ -49,7 +49,9 @@ ParticleView::ParticleView(Scope& scope, const Rect& area)
     canvas->moveTo(area.topLeft());
     ticking = scope.everyFrame([this] {
         const Milliseconds before = std::exchange(lastStep, this->scope.now());
-        runAhead(static_cast<double>(std::min(lastStep - before, LONGEST_FRAME)) / 1000);
+        step(static_cast<double>(std::min(lastStep - before, LONGEST_FRAME)) / 1000);
+        // Painted when it is next drawn: a hidden view costs only its stepping.
+        stale = true;
     });
 }
 
@@ -65,13 +67,24 @@ void ParticleView::addEmitter(EmitterSettings settings, Point position) {
 }
 
 void ParticleView::runAhead(double seconds) {
-    for (double left = seconds; left > 0; left -= LONGEST_STEP)
-        for (Emitter& emitter : sources)
-            emitter.step(std::min(left, LONGEST_STEP), scope.random());
+    step(seconds);
     paint();
 }
 
-void ParticleView::paint() {
+void ParticleView::draw(const DrawListBuilder& builder) const {
+    if (stale)
+        paint();
+    Sprite::draw(builder);
+}
+
+void ParticleView::step(double seconds) {
+    for (double left = seconds; left > 0; left -= LONGEST_STEP)
+        for (Emitter& emitter : sources)
+            emitter.step(std::min(left, LONGEST_STEP), scope.random());
+}
+
+void ParticleView::paint() const {
+    stale = false;
     double sharpest = LEAST_DENSITY;
     for (const Emitter& emitter : sources)
         sharpest = std::max(sharpest, emitter.settings().sharpness);

@@ -24,10 +24,12 @@ public:
     void stop() { ticking.cancel(); }
 
 protected:
+    void draw(const DrawListBuilder& builder) const override;
     Hit hitContent(Point, bool) override { return {}; }
 
 private:
-    void paint();
+    void step(double seconds);
+    void paint() const;
 
     Scope& scope;
     Rect area;
@@ -35,7 +37,9 @@ private:
     /// Those of emitters with one image are shared. None for an emitter without an image.
     std::vector<std::shared_ptr<StampImage>> stamps;
     std::shared_ptr<BitmapView> canvas;
-    Point density; ///< The one for which the canvas was made.
+    mutable Point density; ///< The one for which the canvas was made.
+    /// The particles have moved since the canvas was painted.
+    mutable bool stale = false;
     Milliseconds lastStep;
     Handle ticking;
 };

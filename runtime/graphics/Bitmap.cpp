@@ -147,6 +147,7 @@ std::span<Pixel> Bitmap::edit(const PixelRect& area) {
     painted = painted.united(area.intersected(pixelRect()));
     opaque = false;
     half.reset();
+    kept.reset();
     return {storage.get(), pixelCount()};
 }
 

@@ -78,6 +78,9 @@ public:
     /// This picture at half its pixel size, kept until it changes. Strong reductions are painted
     /// from it, so that they do not alias.
     const Bitmap& halved() const;
+    /// Room for a painter to keep something made from these pixels. It goes when they change, or
+    /// with the bitmap.
+    std::shared_ptr<void>& keepsake() const { return kept; }
 
 private:
     std::size_t pixelCount() const { return static_cast<std::size_t>(columns) * rows; }
@@ -93,6 +96,7 @@ private:
     PixelRect painted;
     bool opaque = false;
     mutable BitmapPtr half;
+    mutable std::shared_ptr<void> kept;
 };
 
 } // namespace runtime

@@ -36,7 +36,14 @@ void fillOver(Bitmap& target, const PixelRect& area, Pixel color) {
             pixel = over(color, pixel);
 }
 
-void paintScaled(const DrawOp& op, Matrix placement, Bitmap& target, const PixelRect& area) {
+PixelRect relativeTo(Point origin, const PixelRect& area) {
+    return area.translated(-toInt(origin.x), -toInt(origin.y));
+}
+
+/// Paints the part of the source that `placement` lays on the target, inside `area`. `shift` is
+/// where the target's first pixel lies on the plane of the placement, a whole number of pixels.
+void paintScaled(const DrawOp& op, Matrix placement, Bitmap& target, const PixelRect& area,
+                 cairo_operator_t mode, std::uint32_t alpha, Point shift = {}) {
     const Bitmap* source = op.bitmap.get();
     Rect part = op.part;
     while (op.smooth && std::max(std::abs(placement.a), std::abs(placement.d)) < SMALLEST_SCALE &&
@@ -56,10 +63,137 @@ void paintScaled(const DrawOp& op, Matrix placement, Bitmap& target, const Pixel
     cairo_pattern_set_filter(pattern.get(),
                              op.smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
 
-    const CairoContext cairo = drawOn(target, area);
+    target.edit(area);
+    const CairoSurface surface = surfaceOf(target, target.pixelRect());
+    // Moving the target by whole pixels leaves every sample where it was.
+    cairo_surface_set_device_offset(surface.get(), -shift.x, -shift.y);
+    const CairoContext cairo(cairo_create(surface.get()));
+    cairo_rectangle(cairo.get(), area.x + shift.x, area.y + shift.y, area.width, area.height);
+    cairo_clip(cairo.get());
     cairo_set_source(cairo.get(), pattern.get());
-    cairo_set_operator(cairo.get(), op.solid.empty() ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
-    cairo_paint_with_alpha(cairo.get(), op.alpha / 255.0);
+    cairo_set_operator(cairo.get(), mode);
+    cairo_paint_with_alpha(cairo.get(), alpha / 255.0);
+}
+
+/// Pictures that are scaled on their way to the screen and then painted again, unchanged, frame
+/// after frame, as the still ground beneath a moving layer is. Each is kept scaled to the pixels it
+/// covers, with its source, so that painting it again is a plain copy. A picture is kept once as
+/// many of its pixels have been painted as it covers, so keeping it costs at most one more painting
+/// of it; the least recently painted go first when they would hold too much memory.
+class ScaledPictures {
+public:
+    /// Paints the step from what is kept, if it is kept, and tells whether it did.
+    bool paint(const DrawOp& op, const Matrix& placement, Point origin, Bitmap& target,
+               const PixelRect& area) {
+        const PixelRect cover = relativeTo(origin, op.bounds);
+        if (cover.area() * static_cast<long>(sizeof(Pixel)) > LARGEST)
+            return false;
+        std::shared_ptr<void>& slot = op.bitmap->keepsake();
+        auto kept = std::static_pointer_cast<Kept>(slot);
+        if (!kept || kept->placement != placement || kept->part != op.part ||
+            kept->smooth != op.smooth || kept->cover != cover) {
+            kept = std::make_shared<Kept>(*this, placement, op.part, op.smooth, cover);
+            slot = kept;
+            all.push_back(kept);
+        }
+        kept->lastUse = frames;
+        if (!kept->pixels) {
+            if (kept->painted < cover.area() || !makeRoom(kept->bytes())) {
+                kept->painted += area.area();
+                return false;
+            }
+            const Size size{static_cast<double>(cover.width), static_cast<double>(cover.height)};
+            kept->pixels = Bitmap::createWithPixels(size, size);
+            paintScaled(op, placement, *kept->pixels, kept->pixels->pixelRect(),
+                        CAIRO_OPERATOR_SOURCE, 255,
+                        {static_cast<double>(cover.x), static_cast<double>(cover.y)});
+            held += kept->bytes();
+        }
+        copy(*kept, op, target, area);
+        return true;
+    }
+
+    /// Lets go of the pictures that a few frames have not painted: the screen under them no longer
+    /// moves, or has gone.
+    void endFrame() {
+        ++frames;
+        for (const std::weak_ptr<Kept>& known : all)
+            if (auto kept = known.lock(); kept && frames - kept->lastUse > IDLE_FRAMES)
+                kept->drop();
+        std::erase_if(all, [](const std::weak_ptr<Kept>& known) { return known.expired(); });
+    }
+
+private:
+    struct Kept {
+        Kept(ScaledPictures& owner, Matrix placement, Rect part, bool smooth, PixelRect cover)
+            : owner(owner), placement(placement), part(part), smooth(smooth), cover(cover) {}
+        Kept(const Kept&) = delete;
+        Kept& operator=(const Kept&) = delete;
+        ~Kept() { drop(); }
+
+        std::size_t bytes() const { return static_cast<std::size_t>(cover.area()) * sizeof(Pixel); }
+        void drop() {
+            if (pixels)
+                owner.held -= bytes();
+            pixels = nullptr;
+            painted = 0;
+        }
+
+        ScaledPictures& owner;
+        Matrix placement;
+        Rect part;
+        bool smooth;
+        PixelRect cover; ///< On the target.
+        long painted = 0;
+        BitmapPtr pixels;
+        std::uint64_t lastUse = 0;
+    };
+
+    /// Some four full screens at twice the density.
+    static constexpr std::size_t BUDGET = 96U << 20;
+    static constexpr long LARGEST = 40L << 20;
+    /// Several windows end a frame each.
+    static constexpr std::uint64_t IDLE_FRAMES = 4;
+
+    bool makeRoom(std::size_t bytes) {
+        while (held + bytes > BUDGET) {
+            std::shared_ptr<Kept> oldest;
+            for (const std::weak_ptr<Kept>& known : all)
+                if (auto kept = known.lock();
+                    kept && kept->pixels && (!oldest || kept->lastUse < oldest->lastUse))
+                    oldest = std::move(kept);
+            if (!oldest)
+                return false;
+            oldest->drop();
+        }
+        return true;
+    }
+
+    static void copy(const Kept& kept, const DrawOp& op, Bitmap& target, const PixelRect& area) {
+        const Bitmap& pixels = *kept.pixels;
+        const PixelRect from = area.translated(-kept.cover.x, -kept.cover.y);
+        if (!op.solid.empty()) {
+            const std::span<Pixel> to = target.edit(area);
+            const std::span<const Pixel> source = pixels.pixels();
+            for (int y = 0; y < area.height; ++y)
+                std::copy_n(source.begin() + (from.y + y) * pixels.pixelWidth() + from.x,
+                            area.width, to.begin() + (area.y + y) * target.pixelWidth() + area.x);
+            return;
+        }
+        const CairoContext cairo = drawOn(target, area);
+        cairo_set_source_surface(cairo.get(), surfaceOf(pixels, pixels.pixelRect()).get(),
+                                 kept.cover.x, kept.cover.y);
+        cairo_paint_with_alpha(cairo.get(), op.alpha / 255.0);
+    }
+
+    std::vector<std::weak_ptr<Kept>> all;
+    std::size_t held = 0;
+    std::uint64_t frames = 0;
+};
+
+ScaledPictures& scaledPictures() {
+    static ScaledPictures pictures;
+    return pictures;
 }
 
 /// What is left of the rectangles outside the hole.
@@ -80,10 +214,6 @@ std::vector<PixelRect> subtract(const std::vector<PixelRect>& rects, const Pixel
                 rest.push_back(piece);
     }
     return rest;
-}
-
-PixelRect relativeTo(Point origin, const PixelRect& area) {
-    return area.translated(-toInt(origin.x), -toInt(origin.y));
 }
 
 } // namespace
@@ -134,11 +264,21 @@ void DrawOp::paint(Bitmap& target, const PixelRect& area, Point origin) const {
     if (!bitmap) {
         fillOver(target, pixels, color);
     } else if (const auto matrix = placement.axisAligned()) {
-        paintScaled(*this, matrix->then(Matrix::translation(-origin.x, -origin.y)), target, pixels);
+        const Matrix shown = matrix->then(Matrix::translation(-origin.x, -origin.y));
+        const bool plain = shown.a == 1 && shown.d == 1 && std::trunc(shown.tx) == shown.tx &&
+                           std::trunc(shown.ty) == shown.ty;
+        const bool whole = std::trunc(origin.x) == origin.x && std::trunc(origin.y) == origin.y;
+        if (plain || !whole || !scaledPictures().paint(*this, shown, origin, target, pixels))
+            paintScaled(*this, shown, target, pixels,
+                        solid.empty() ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE, alpha);
     } else {
         const Projection back = placement.inverted().after(Matrix::translation(origin.x, origin.y));
         warp(*bitmap, part, back, alpha, smooth, target, pixels);
     }
+}
+
+void endFrame() {
+    scaledPictures().endFrame();
 }
 
 bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,

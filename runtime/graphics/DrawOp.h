@@ -42,4 +42,8 @@ using DrawList = std::vector<DrawOp>;
 bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
                std::optional<Color> background, Point origin = {});
 
+/// Tells the painter that a frame is whole. Scaled pictures that it keeps to paint again quickly go
+/// once a few frames have not painted them.
+void endFrame();
+
 } // namespace runtime

@@ -3,9 +3,12 @@
 #include "runtime/display/PictureView.h"
 #include "runtime/display/Snapshot.h"
 #include "runtime/display/TextField.h"
+#include "runtime/graphics/DrawOp.h"
 #include "tests/support/Colors.h"
 #include "tests/support/Samples.h"
 #include "tests/support/TestApp.h"
+
+#include <random>
 
 namespace test {
 namespace {
@@ -337,6 +340,71 @@ TEST_F(CompositorTest, RepaintingWhatChangedAlwaysEqualsAFullRepaint) {
             ASSERT_TRUE(samePixels(*partial, stage.frame()))
                 << window.width << " wide, round " << round;
         }
+    }
+}
+
+/// Pixels of every colour and opacity, premultiplied as they are stored.
+BitmapPtr speckled(Size size, std::uint32_t seed, bool opaque) {
+    std::mt19937 random(seed);
+    auto bitmap = Bitmap::create(size);
+    for (Pixel& pixel : bitmap->edit(bitmap->pixelRect())) {
+        const Pixel drawn = random();
+        pixel = Color{drawn & 0xFFFFFF, opaque ? 1 : (drawn >> 24) / 255.0}.toPixel();
+    }
+    if (opaque)
+        bitmap->declareOpaque();
+    return bitmap;
+}
+
+TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting) {
+    struct Case {
+        Matrix placement;
+        bool smooth;
+        bool opaque;
+        double alpha;
+    };
+    const auto ground = speckled({300, 200}, 1, true);
+    for (const auto& [placement, smooth, opaque, alpha] :
+         {Case{{0.9, 0, 0, 0.9, 3, 5}, true, true, 1},
+          Case{{2.305, 0, 0, 1.8, -7.25, 2.5}, true, false, 1},
+          Case{{1.24, 0, 0, 1.28, 0.5, 0}, false, false, 0.55},
+          Case{{0.3, 0, 0, 0.35, 10, 10}, true, true, 1},
+          Case{{1.5, 0, 0, 1.5, 0, 0}, true, false, 0.4}}) {
+        const auto picture = speckled({120, 90}, 2, opaque);
+        const DrawOp step =
+            DrawOp::forBitmap(picture, picture->rect(), Projection::of(placement), alpha, smooth);
+        ASSERT_FALSE(step.bounds.empty());
+        const auto expected = ground->clone();
+        step.paint(*expected, step.bounds);
+
+        // Once it has been painted whole, the next paintings come from the picture kept scaled,
+        // whatever part of it they ask for.
+        for (int round = 0; round < 3; ++round) {
+            const auto painted = ground->clone();
+            const PixelRect& all = step.bounds;
+            for (const PixelRect& piece :
+                 {PixelRect{all.x, all.y, all.width / 3, all.height},
+                  PixelRect{all.x + all.width / 3, all.y, all.width - all.width / 3,
+                            all.height / 2},
+                  PixelRect{all.x + all.width / 3, all.y + all.height / 2,
+                            all.width - all.width / 3, all.height - all.height / 2}})
+                step.paint(*painted, piece);
+            endFrame();
+            EXPECT_TRUE(samePixels(*expected, *painted))
+                << "at " << placement.a << " x " << placement.d << ", round " << round;
+        }
+
+        // Another opacity shares what is kept.
+        const DrawOp fainter =
+            DrawOp::forBitmap(picture, picture->rect(), Projection::of(placement), 0.3, smooth);
+        const auto painted = ground->clone();
+        fainter.paint(*painted, fainter.bounds);
+        const auto alone = picture->clone();
+        const DrawOp fresh =
+            DrawOp::forBitmap(alone, alone->rect(), Projection::of(placement), 0.3, smooth);
+        const auto fresher = ground->clone();
+        fresh.paint(*fresher, fresh.bounds);
+        EXPECT_TRUE(samePixels(*fresher, *painted)) << "at " << placement.a << " x " << placement.d;
     }
 }
 

@@ -48,6 +48,34 @@ TEST_F(Effects, AParticleIsDrawnWhereItIsInTheColourOfItsAge) {
     EXPECT_EQ(&stage.objectAt({100, 150}), &stage);
 }
 
+TEST_F(Effects, AHiddenViewMovesItsParticlesButPaintsThemOnlyOnceShown) {
+    const auto view = stage.add<ParticleView>(scope, Rect{50, 50, 200, 200});
+    view->addEmitter({.rate = 1,
+                      .image = Bitmap::create({40, 8}, 1, WHITE),
+                      .speed = {100},
+                      .direction = {std::numbers::pi / 2},
+                      .lifetime = Range{1},
+                      .birthTint = 0xFF0000,
+                      .endTint = 0x0000FF,
+                      .facesMotion = true},
+                     {100, 100});
+    view->visible = false;
+    advance(500);
+    const auto& canvas = dynamic_cast<const BitmapView&>(*view->children().front());
+    const std::uint64_t painted = canvas.bitmap ? canvas.bitmap->version() : 0;
+    advance(1000);
+    EXPECT_EQ(canvas.bitmap ? canvas.bitmap->version() : 0, painted);
+    EXPECT_EQ(colorAt({100, 165}), 0U);
+
+    view->stop();
+    view->visible = true;
+    advance(200);
+    const std::uint32_t color = colorAt({100, 165});
+    EXPECT_NEAR(color >> 16, 128, 6);
+    EXPECT_NEAR(color & 0xFFFF, 128, 6);
+    EXPECT_EQ(colorAt({115, 150}), 0U);
+}
+
 TEST_F(Effects, AStampPaintsAllThatItsImageCoversAndNothingBeyond) {
     struct Case {
         double angle;
