@@ -42,4 +42,10 @@ using DrawList = std::vector<DrawOp>;
 bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
                std::optional<Color> background, Point origin = {});
 
+/// Composites the opaque `above` at `alpha`, from 0 to 255, onto the opaque `under`, in the rows of
+/// `target` from `first` up to `end`: the pixels that painting one step of each would give, in one
+/// pass. All three have the same pixel size.
+void paintFade(const Bitmap& under, const Bitmap& above, std::uint32_t alpha, Bitmap& target,
+               int first, int end);
+
 } // namespace runtime
