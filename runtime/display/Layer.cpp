@@ -105,7 +105,7 @@ void Layer::repaint() {
 // A stage-sized picture does not stay in the cache between painting it and filtering it. A few
 // rows at a time do, when the filter reads no farther than the rows that have just been painted.
 void Layer::paintInBands(int reach, const Matrix& toPixels) {
-    constexpr int BAND = 32;
+    constexpr int BAND = 16;
     // Two screens in a cross-fade are mixed in one pass, rather than copying one and then
     // compositing the other onto it.
     const std::optional<Fade> fade = fadeOf(keptSteps, keptArea);

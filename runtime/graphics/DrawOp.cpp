@@ -195,6 +195,10 @@ void paintFade(const Bitmap& under, const Bitmap& above, std::uint32_t alpha, Bi
         return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, share), half), third);
     };
     for (; at + 4 <= length; at += 4) {
+        // Both screens are read from memory; asking for them two kilobytes ahead keeps the loads
+        // flowing. A hint never faults, even beyond the end.
+        __builtin_prefetch(top + at + 512);
+        __builtin_prefetch(bottom + at + 512);
         const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + at));
         const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + at));
         const __m128i low = _mm_add_epi16(scaled(_mm_unpacklo_epi8(upper, zero), topShare),
