@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace runtime {
 namespace {
@@ -22,6 +23,28 @@ void useLargePages(const Bitmap& bitmap) {
     // Only a hint: without it, or where it is refused, the pictures are the same.
     if (end > first)
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+/// A picture faded in over another, both opaque and filling the area pixel for pixel, as in a
+/// cross-fade between two screens.
+struct Fade {
+    const Bitmap& under;
+    const Bitmap& over;
+    std::uint32_t alpha;
+};
+
+std::optional<Fade> fadeOf(const DrawList& steps, const PixelRect& area) {
+    const auto fills = [&area](const DrawOp& step) {
+        const auto matrix = step.placement.axisAligned();
+        return step.bitmap && step.bitmap->isOpaque() && step.bounds == area && matrix &&
+               *matrix == Matrix::translation(area.x, area.y) &&
+               step.bitmap->pixelRect() == area.translated(-area.x, -area.y) &&
+               step.part == step.bitmap->pixelRect().toRect();
+    };
+    if (steps.size() != 2 || !fills(steps[0]) || !fills(steps[1]) || steps[0].alpha != 255 ||
+        steps[1].alpha == 0 || steps[1].alpha >= 255)
+        return std::nullopt;
+    return Fade{*steps[0].bitmap, *steps[1].bitmap, steps[1].alpha};
 }
 
 } // namespace
@@ -82,7 +105,10 @@ void Layer::repaint() {
 // A stage-sized picture does not stay in the cache between painting it and filtering it. A few
 // rows at a time do, when the filter reads no farther than the rows that have just been painted.
 void Layer::paintInBands(int reach, const Matrix& toPixels) {
-    constexpr int BAND = 32;
+    constexpr int BAND = 16;
+    // Two screens in a cross-fade are mixed in one pass, rather than copying one and then
+    // compositing the other onto it.
+    const std::optional<Fade> fade = fadeOf(keptSteps, keptArea);
     bool opaque = true;
     int painted = 0;
     for (int first = 0; first < keptArea.height; first += BAND) {
@@ -90,8 +116,12 @@ void Layer::paintInBands(int reach, const Matrix& toPixels) {
         if (const int needed = std::min(end + reach, keptArea.height); needed > painted) {
             const PixelRect rows{keptArea.x, keptArea.y + painted, keptArea.width,
                                  needed - painted};
-            opaque = paintList(keptSteps, *front, rows, TRANSPARENT, keptArea.toRect().topLeft()) &&
-                     opaque;
+            if (fade)
+                paintFade(fade->under, fade->over, fade->alpha, *front, painted, needed);
+            else
+                opaque =
+                    paintList(keptSteps, *front, rows, TRANSPARENT, keptArea.toRect().topLeft()) &&
+                    opaque;
             painted = needed;
         }
         applyFilterToRows(keptFilters[0], *front, *back, toPixels, first, end);

@@ -46,4 +46,10 @@ bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
 /// once a few frames have not painted them.
 void endFrame();
 
+/// Composites the opaque `above` at `alpha`, from 0 to 255, onto the opaque `under`, in the rows of
+/// `target` from `first` up to `end`: the pixels that painting one step of each would give, in one
+/// pass. All three have the same pixel size.
+void paintFade(const Bitmap& under, const Bitmap& above, std::uint32_t alpha, Bitmap& target,
+               int first, int end);
+
 } // namespace runtime

@@ -166,6 +166,41 @@ TEST_F(CompositorTest, ADisplacementReachesRowsFarBelowAndAboveOnATallPicture) {
     }
 }
 
+TEST_F(CompositorTest, AFadeUnderADisplacementIsTheFadedPictureDisplaced) {
+    // Of a width that leaves a few pixels over from any number of them taken at once.
+    stage.setScaleMode(ScaleMode::NoScale);
+    resizeWindow({101, 70});
+    const Size size = stage.size();
+    std::uint32_t seed = 12345;
+    const auto noise = [&] {
+        const auto bitmap = Bitmap::create(size);
+        for (Pixel& pixel : bitmap->edit(bitmap->pixelRect())) {
+            seed = seed * 1664525 + 1013904223;
+            pixel = 0xFF000000 | seed >> 8;
+        }
+        bitmap->declareOpaque();
+        return bitmap;
+    };
+    const auto layer = stage.add<Sprite>();
+    layer->add<BitmapView>(noise());
+    const auto above = layer->add<BitmapView>(noise());
+    const Displacement water{
+        Rect::of(size),
+        3,
+        3,
+        {{0, 0}, {3, -4}, {0, 0}, {-5, 2}, {6, 5}, {2, -3}, {0, 0}, {-2, 6}, {0, 0}}};
+    for (const double alpha : {0.0, 1 / 255.0, 0.3, 0.5, 0.77, 254 / 255.0, 1.0}) {
+        SCOPED_TRACE(alpha);
+        above->alpha = alpha;
+        layer->filters.clear();
+        const BitmapPtr faded = screenshot();
+        const BitmapPtr expected = Bitmap::create(size);
+        applyFilter(water, *faded, *expected, Matrix{});
+        layer->filters = {water};
+        EXPECT_TRUE(samePixels(*screenshot(), *expected));
+    }
+}
+
 TEST_F(CompositorTest, NestedRotationsInDepthAreSeenInPerspective) {
     // The eye is 400 in front of (400, 300).
     const auto view = stage.add<Sprite>();
