@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """What the app costs beside a bare SDL window of the same size: the time to its first menu, its
 peak memory over a whole game, and its share of a core on each screen that a player can reach, in a
-window and in full screen. Run scripts/test first, on a quiet machine.
+window and in full screen. Run scripts/test first, on a quiet machine. Full screen needs openbox,
+one of the packages installed by hand.
 Usage: bench/footprint.py [--screens-only] [build directory]"""
 
 import os
