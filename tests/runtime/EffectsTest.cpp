@@ -12,7 +12,24 @@ namespace {
 
 using namespace runtime;
 
-class Effects : public testing::Test, public TestApp {};
+class Effects : public testing::Test, public TestApp {
+protected:
+    /// One bar a second, falling from (100, 100) at 100 px/s and turning from red to blue in its
+    /// one second of life.
+    std::shared_ptr<ParticleView> fallingBar() {
+        const auto view = stage.add<ParticleView>(scope, Rect{50, 50, 200, 200});
+        view->addEmitter({.rate = 1,
+                          .image = Bitmap::create({40, 8}, 1, WHITE),
+                          .speed = {100},
+                          .direction = {std::numbers::pi / 2},
+                          .lifetime = Range{1},
+                          .birthTint = 0xFF0000,
+                          .endTint = 0x0000FF,
+                          .facesMotion = true},
+                         {100, 100});
+        return view;
+    }
+};
 
 TEST_F(Effects, EachWeatherSettlesAtItsRateTimesItsLifetime) {
     const std::pair<EmitterSettings, double> cases[] = {
@@ -28,16 +45,7 @@ TEST_F(Effects, EachWeatherSettlesAtItsRateTimesItsLifetime) {
 }
 
 TEST_F(Effects, AParticleIsDrawnWhereItIsInTheColourOfItsAge) {
-    const auto view = stage.add<ParticleView>(scope, Rect{50, 50, 200, 200});
-    view->addEmitter({.rate = 1,
-                      .image = Bitmap::create({40, 8}, 1, WHITE),
-                      .speed = {100},
-                      .direction = {std::numbers::pi / 2},
-                      .lifetime = Range{1},
-                      .birthTint = 0xFF0000,
-                      .endTint = 0x0000FF,
-                      .facesMotion = true},
-                     {100, 100});
+    const auto view = fallingBar();
     advance(1500);
     view->stop();
     advance(200);
@@ -49,16 +57,7 @@ TEST_F(Effects, AParticleIsDrawnWhereItIsInTheColourOfItsAge) {
 }
 
 TEST_F(Effects, AHiddenViewMovesItsParticlesButPaintsThemOnlyOnceShown) {
-    const auto view = stage.add<ParticleView>(scope, Rect{50, 50, 200, 200});
-    view->addEmitter({.rate = 1,
-                      .image = Bitmap::create({40, 8}, 1, WHITE),
-                      .speed = {100},
-                      .direction = {std::numbers::pi / 2},
-                      .lifetime = Range{1},
-                      .birthTint = 0xFF0000,
-                      .endTint = 0x0000FF,
-                      .facesMotion = true},
-                     {100, 100});
+    const auto view = fallingBar();
     view->visible = false;
     advance(500);
     const auto& canvas = dynamic_cast<const BitmapView&>(*view->children().front());
