@@ -80,16 +80,13 @@ struct Place {
     int y;
 };
 
-/// Fills a stretch of one row with the pixels on the straight way between two places.
-void sampleStretch(const Bitmap& source, Place from, Place to, std::span<Pixel> out) {
+/// Fills a stretch of one row with the pixels on the straight way from a place, one step apart.
+void sampleStretch(const SourceRows& source, Place from, Place step, std::span<Pixel> out) {
     const auto length = static_cast<int>(out.size());
-    const Place step{(to.x - from.x) / length, (to.y - from.y) / length};
     const Place last{from.x + (length - 1) * step.x, from.y + (length - 1) * step.y};
-    const Pixel* pixels = source.pixels().data();
-    const int stride = source.pixelWidth();
     if (from.y >> 16 != last.y >> 16) {
         for (Pixel& pixel : out) {
-            pixel = pixels[(from.y >> 16) * stride + (from.x >> 16)];
+            pixel = source.row(from.y >> 16)[from.x >> 16];
             from = {from.x + step.x, from.y + step.y};
         }
         return;
@@ -97,7 +94,7 @@ void sampleStretch(const Bitmap& source, Place from, Place to, std::span<Pixel> 
     // The way keeps to one row. Where it also keeps its pixels side by side, as it does wherever
     // the water is still or only shifts the picture, the stretch is a piece of that row. Both tests
     // look at the ends alone, since the places lie on a straight line.
-    const Pixel* row = pixels + static_cast<std::ptrdiff_t>(from.y >> 16) * stride;
+    const Pixel* row = source.row(from.y >> 16);
     if (from.x >> 16 == (last.x - (length - 1) * 0x10000) >> 16) {
         std::copy_n(row + (from.x >> 16), length, out.begin());
         return;
@@ -110,29 +107,32 @@ void sampleStretch(const Bitmap& source, Place from, Place to, std::span<Pixel> 
 
 /// Asks for the pixels that a later row will read near a place: they lie a few rows down, and
 /// seldom in the cache.
-void prefetchBelow(const Bitmap& source, Place place) {
+void prefetchBelow(const SourceRows& source, Place place) {
     constexpr int ROWS_AHEAD = 3;
-    constexpr std::size_t LINES = 3;
-    constexpr std::size_t PIXELS_PER_LINE = 16;
-    const std::span<const Pixel> pixels = source.pixels();
-    const std::size_t at =
-        static_cast<std::size_t>((place.y >> 16) + ROWS_AHEAD) * source.pixelWidth() +
-        (place.x >> 16);
-    for (std::size_t line = 0; line < LINES; ++line)
-        __builtin_prefetch(&pixels[std::min(at + line * PIXELS_PER_LINE, pixels.size() - 1)]);
+    constexpr int LINES = 3;
+    constexpr int PIXELS_PER_LINE = 16;
+    const int row = std::min((place.y >> 16) + ROWS_AHEAD, source.height - 1);
+    const int column = std::min(place.x >> 16, source.width - LINES * PIXELS_PER_LINE);
+    for (int line = 0; line < LINES; ++line)
+        __builtin_prefetch(source.row(row) + std::max(column + line * PIXELS_PER_LINE, 0));
 }
 
-/// Fills the target's rows from `first` up to `end`.
-void displace(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels,
-              int first, int end) {
+} // namespace
+
+void displace(const Displacement& map, const SourceRows& source, const TargetRows& target,
+              const Matrix& toPixels) {
+    const PixelRect whole{0, 0, source.width, source.height};
+    const PixelRect& window = target.area;
     const Rect area = toPixels.apply(map.area);
     const PixelRect moved =
-        isUsable(map) ? PixelRect::nearest(area).intersected(source.pixelRect()) : PixelRect{};
-    const int width = source.pixelWidth();
-    const std::span<Pixel> out = target.edit({0, first, width, end - first});
-    if (moved != source.pixelRect())
-        std::ranges::copy(source.pixels().subspan(first * width, (end - first) * width),
-                          out.begin() + first * width);
+        isUsable(map) ? PixelRect::nearest(area).intersected(whole) : PixelRect{};
+    const auto rowOut = [&](int y) {
+        return std::span(target.pixels + (y - window.y) * target.stride,
+                         static_cast<std::size_t>(window.width));
+    };
+    if (moved != whole)
+        for (int y = window.y; y < window.bottom(); ++y)
+            std::copy_n(source.row(y) + window.x, window.width, rowOut(y).begin());
 
     std::vector<int> edges;
     for (int column = 0; !moved.empty() && column < map.columns; ++column) {
@@ -141,9 +141,9 @@ void displace(const Displacement& map, const Bitmap& source, Bitmap& target, con
     }
 
     // Only the grid's own points are held inside the source; the ways between them then are too.
-    const Point last{source.pixelWidth() - 0.01, source.pixelHeight() - 0.01};
+    const Point last{source.width - 0.01, source.height - 0.01};
     std::vector<Place> places(edges.size());
-    for (int y = std::max(moved.y, first); y < std::min(moved.bottom(), end); ++y) {
+    for (int y = std::max(moved.y, window.y); y < std::min(moved.bottom(), window.bottom()); ++y) {
         const double level = held((y + 0.5 - area.y) / area.height, 0, 1) * (map.rows - 1);
         const int row = std::min(static_cast<int>(level), map.rows - 2);
         const double share = level - row;
@@ -158,14 +158,34 @@ void displace(const Displacement& map, const Bitmap& source, Bitmap& target, con
             const double down = held(y + 0.5 + offset(1) * toPixels.d, 0, last.y);
             places[column] = {static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
         }
+        const std::span<Pixel> out = rowOut(y);
         for (std::size_t column = 1; column < places.size(); ++column) {
+            const int start = edges[column - 1];
+            const int length = edges[column] - start;
+            // A stretch is cut at the window's sides without moving its places.
+            const int skipped = std::max(window.x - start, 0);
+            const int shown = std::min(edges[column], window.right()) - start - skipped;
+            if (length <= 0 || shown <= 0)
+                continue;
             if (column + 1 < places.size())
                 prefetchBelow(source, places[column + 1]);
-            if (const int length = edges[column] - edges[column - 1]; length > 0)
-                sampleStretch(source, places[column - 1], places[column],
-                              out.subspan(y * width + edges[column - 1], length));
+            const Place from = places[column - 1];
+            const Place step{(places[column].x - from.x) / length,
+                             (places[column].y - from.y) / length};
+            sampleStretch(source, {from.x + skipped * step.x, from.y + skipped * step.y}, step,
+                          out.subspan(start + skipped - window.x, shown));
         }
     }
+}
+
+namespace {
+
+void displace(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels,
+              int first, int end) {
+    const int width = source.pixelWidth();
+    const PixelRect rows{0, first, width, end - first};
+    const std::span<Pixel> out = target.edit(rows);
+    displace(map, SourceRows::of(source), {out.data() + first * width, width, rows}, toPixels);
 }
 
 void apply(const Displacement& map, const Bitmap& source, Bitmap& target, const Matrix& toPixels) {

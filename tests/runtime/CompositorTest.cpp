@@ -166,13 +166,31 @@ TEST_F(CompositorTest, ADisplacementReachesRowsFarBelowAndAboveOnATallPicture) {
     }
 }
 
-TEST_F(CompositorTest, AFadeUnderADisplacementIsTheFadedPictureDisplaced) {
-    // Of a width that leaves a few pixels over from any number of them taken at once.
-    stage.setScaleMode(ScaleMode::NoScale);
-    resizeWindow({101, 70});
-    const Size size = stage.size();
-    std::uint32_t seed = 12345;
-    const auto noise = [&] {
+/// Two screens of noise in one layer, the upper one faded in, under water.
+class DisplacedFadeTest : public CompositorTest {
+protected:
+    void show(Size size) {
+        stage.setScaleMode(ScaleMode::NoScale);
+        resizeWindow(size);
+        layer = stage.add<Sprite>();
+        layer->add<BitmapView>(noise(size));
+        above = layer->add<BitmapView>(noise(size));
+        water = {Rect::of(size),
+                 3,
+                 3,
+                 {{0, 0}, {3, -4}, {0, 0}, {-5, 2}, {6, 5}, {2, -3}, {0, 0}, {-2, 6}, {0, 0}}};
+    }
+
+    /// The layer's picture without the water, then displaced by the plain filter.
+    BitmapPtr expected() {
+        layer->filters.clear();
+        const BitmapPtr faded = screenshot();
+        const BitmapPtr displaced = Bitmap::create(faded->size());
+        applyFilter(water, *faded, *displaced, Matrix{});
+        return displaced;
+    }
+
+    BitmapPtr noise(Size size) {
         const auto bitmap = Bitmap::create(size);
         for (Pixel& pixel : bitmap->edit(bitmap->pixelRect())) {
             seed = seed * 1664525 + 1013904223;
@@ -180,25 +198,48 @@ TEST_F(CompositorTest, AFadeUnderADisplacementIsTheFadedPictureDisplaced) {
         }
         bitmap->declareOpaque();
         return bitmap;
-    };
-    const auto layer = stage.add<Sprite>();
-    layer->add<BitmapView>(noise());
-    const auto above = layer->add<BitmapView>(noise());
-    const Displacement water{
-        Rect::of(size),
-        3,
-        3,
-        {{0, 0}, {3, -4}, {0, 0}, {-5, 2}, {6, 5}, {2, -3}, {0, 0}, {-2, 6}, {0, 0}}};
-    for (const double alpha : {0.0, 1 / 255.0, 0.3, 0.5, 0.77, 254 / 255.0, 1.0}) {
-        SCOPED_TRACE(alpha);
-        above->alpha = alpha;
-        layer->filters.clear();
-        const BitmapPtr faded = screenshot();
-        const BitmapPtr expected = Bitmap::create(size);
-        applyFilter(water, *faded, *expected, Matrix{});
-        layer->filters = {water};
-        EXPECT_TRUE(samePixels(*screenshot(), *expected));
     }
+
+    std::uint32_t seed = 12345;
+    SpritePtr layer;
+    std::shared_ptr<BitmapView> above;
+    Displacement water;
+};
+
+TEST_F(DisplacedFadeTest, IsTheFadedPictureDisplaced) {
+    // Of a width that leaves a few pixels over from any number of them taken at once, and as tall
+    // as a few rows, or as many more as the mixing runs ahead of the water.
+    for (const Size size : {Size{101, 70}, Size{101, 300}}) {
+        show(size);
+        for (const double alpha : {0.0, 1 / 255.0, 0.3, 0.5, 0.77, 254 / 255.0, 1.0}) {
+            SCOPED_TRACE(testing::Message() << size.height << " rows at " << alpha);
+            above->alpha = alpha;
+            const BitmapPtr wanted = expected();
+            layer->filters = {water};
+            EXPECT_TRUE(samePixels(*screenshot(), *wanted));
+        }
+        stage.removeChild(*layer);
+    }
+}
+
+TEST_F(DisplacedFadeTest, IsTheSameRepaintedInPartsAndSeenThroughAnAlpha) {
+    show({101, 300});
+    above->alpha = 0.4;
+    const BitmapPtr wanted = expected();
+
+    // Taking the box away repaints only the part of the layer that it hid.
+    layer->filters = {water};
+    const auto box = addBox(stage, {7, 150, 60, 41}, RED);
+    screenshot();
+    stage.removeChild(*box);
+    EXPECT_TRUE(samePixels(*screenshot(), *wanted));
+
+    // A translucent layer is made in a bitmap of its own, and is that picture seen through.
+    layer->alpha = 0.5;
+    const BitmapPtr seenThrough = screenshot();
+    stage.removeChild(*layer);
+    stage.add<BitmapView>(wanted)->alpha = 0.5;
+    EXPECT_TRUE(samePixels(*seenThrough, *screenshot()));
 }
 
 TEST_F(CompositorTest, NestedRotationsInDepthAreSeenInPerspective) {
