@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __x86_64__
+#include <immintrin.h>
+#endif
+
 namespace runtime {
 namespace {
 
@@ -80,15 +84,61 @@ struct Place {
     int y;
 };
 
+/// The pixels of a way that crosses rows, one at a time.
+void gatherPlainly(const SourceRows& source, Place from, Place step, std::span<Pixel> out) {
+    // In locals: the compiler cannot tell that writing the pixels leaves the source's fields be.
+    const Pixel* pixels = source.pixels;
+    const std::ptrdiff_t width = source.width;
+    const int mask = source.mask();
+    for (Pixel& pixel : out) {
+        pixel = pixels[((from.y >> 16) & mask) * width + (from.x >> 16)];
+        from = {from.x + step.x, from.y + step.y};
+    }
+}
+
+#ifdef __x86_64__
+/// As `gatherPlainly`, eight pixels at a time.
+__attribute__((target("avx2"))) void gatherWidely(const SourceRows& source, Place from, Place step,
+                                                  std::span<Pixel> out) {
+    const auto length = static_cast<std::ptrdiff_t>(out.size());
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i across = _mm256_add_epi32(_mm256_set1_epi32(from.x),
+                                      _mm256_mullo_epi32(lanes, _mm256_set1_epi32(step.x)));
+    __m256i down = _mm256_add_epi32(_mm256_set1_epi32(from.y),
+                                    _mm256_mullo_epi32(lanes, _mm256_set1_epi32(step.y)));
+    const __m256i eightAcross = _mm256_set1_epi32(step.x * 8);
+    const __m256i eightDown = _mm256_set1_epi32(step.y * 8);
+    const __m256i mask = _mm256_set1_epi32(source.mask());
+    const __m256i width = _mm256_set1_epi32(source.width);
+    const auto* pixels = reinterpret_cast<const int*>(source.pixels);
+    std::ptrdiff_t at = 0;
+    for (; at + 8 <= length; at += 8) {
+        const __m256i row = _mm256_and_si256(_mm256_srai_epi32(down, 16), mask);
+        const __m256i index =
+            _mm256_add_epi32(_mm256_mullo_epi32(row, width), _mm256_srai_epi32(across, 16));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.data() + at),
+                            _mm256_i32gather_epi32(pixels, index, 4));
+        across = _mm256_add_epi32(across, eightAcross);
+        down = _mm256_add_epi32(down, eightDown);
+    }
+    const auto done = static_cast<int>(at);
+    gatherPlainly(source, {from.x + done * step.x, from.y + done * step.y}, step, out.subspan(at));
+}
+#endif
+
 /// Fills a stretch of one row with the pixels on the straight way from a place, one step apart.
 void sampleStretch(const SourceRows& source, Place from, Place step, std::span<Pixel> out) {
     const auto length = static_cast<int>(out.size());
     const Place last{from.x + (length - 1) * step.x, from.y + (length - 1) * step.y};
     if (from.y >> 16 != last.y >> 16) {
-        for (Pixel& pixel : out) {
-            pixel = source.row(from.y >> 16)[from.x >> 16];
-            from = {from.x + step.x, from.y + step.y};
+#ifdef __x86_64__
+        static const bool WIDE = __builtin_cpu_supports("avx2");
+        if (WIDE) {
+            gatherWidely(source, from, step, out);
+            return;
         }
+#endif
+        gatherPlainly(source, from, step, out);
         return;
     }
     // The way keeps to one row. Where it also keeps its pixels side by side, as it does wherever

@@ -76,8 +76,10 @@ struct SourceRows {
         return {bitmap.pixels().data(), bitmap.pixelWidth(), bitmap.pixelHeight(),
                 bitmap.pixelHeight()};
     }
+    /// Of the row numbers, the bits that count in memory.
+    int mask() const { return held == height ? -1 : held - 1; }
     /// Where row y lies in memory, counted in rows.
-    int slot(int y) const { return y & (held == height ? -1 : held - 1); }
+    int slot(int y) const { return y & mask(); }
     const Pixel* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(slot(y)) * width; }
 };
 
