@@ -80,10 +80,12 @@ public:
             return;
         }
         const SourceRows mixed = prepareRing();
+        // Whatever the first band reads, a later one may read farther up.
         int ready = std::max(window.y - reach, 0);
         for (int first = window.y; first < window.bottom(); first += BAND) {
             const int end = std::min(first + BAND, window.bottom());
-            const int needed = std::min(end + reach, mixed.height);
+            // Mixing no farther ahead than the band reads keeps fewer rows in the cache at once.
+            const int needed = std::min(end + rowReach(map, toPixels, first, end), mixed.height);
             while (ready < needed)
                 ready = mixRows(mixed, ready, needed);
             displace(map, mixed, rowsOf(first, end), toPixels);

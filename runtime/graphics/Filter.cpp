@@ -84,6 +84,24 @@ struct Place {
     int y;
 };
 
+/// Where a row of pixels lies on the grid: between the grid's row `row` and the next, `share` of
+/// the way down.
+struct Level {
+    int row;
+    double share;
+};
+
+Level levelOf(const Displacement& map, const Rect& area, int y) {
+    const double level = held((y + 0.5 - area.y) / area.height, 0, 1) * (map.rows - 1);
+    const int row = std::min(static_cast<int>(level), map.rows - 2);
+    return {row, level - row};
+}
+
+/// Rows read beyond the farthest offset, for the rounding of the places in the source.
+int rowsReadAt(float farthest, const Matrix& toPixels) {
+    return static_cast<int>(std::ceil(farthest * std::abs(toPixels.d))) + 1;
+}
+
 /// The pixels of a way that crosses rows, one at a time.
 void gatherPlainly(const SourceRows& source, Place from, Place step, std::span<Pixel> out) {
     // In locals: the compiler cannot tell that writing the pixels leaves the source's fields be.
@@ -194,9 +212,7 @@ void displace(const Displacement& map, const SourceRows& source, const TargetRow
     const Point last{source.width - 0.01, source.height - 0.01};
     std::vector<Place> places(edges.size());
     for (int y = std::max(moved.y, window.y); y < std::min(moved.bottom(), window.bottom()); ++y) {
-        const double level = held((y + 0.5 - area.y) / area.height, 0, 1) * (map.rows - 1);
-        const int row = std::min(static_cast<int>(level), map.rows - 2);
-        const double share = level - row;
+        const auto [row, share] = levelOf(map, area, y);
         const auto* upper = &map.offsets[static_cast<std::size_t>(row) * map.columns];
         const auto* lower = upper + map.columns;
         // All the places of the row first, in one plain loop that the compiler can widen.
@@ -262,10 +278,24 @@ std::optional<int> rowReach(const Filter& filter, const Matrix& toPixels) {
     float farthest = 0;
     for (const auto& offset : map->offsets)
         farthest = std::max(farthest, std::abs(offset[1]));
-    const double rows = std::ceil(farthest * std::abs(toPixels.d));
-    // One more for the rounding of the places in the source.
-    return std::isfinite(rows) && rows < 1e6 ? std::optional(static_cast<int>(rows) + 1)
-                                             : std::nullopt;
+    return std::isfinite(farthest * std::abs(toPixels.d)) && farthest * std::abs(toPixels.d) < 1e6
+               ? std::optional(rowsReadAt(farthest, toPixels))
+               : std::nullopt;
+}
+
+int rowReach(const Displacement& map, const Matrix& toPixels, int first, int end) {
+    if (!isUsable(map))
+        return 0;
+    const Rect area = toPixels.apply(map.area);
+    const int top = levelOf(map, area, first).row;
+    const int bottom = levelOf(map, area, end - 1).row + 1;
+    float farthest = 0;
+    for (const auto& offset :
+         std::span(map.offsets)
+             .subspan(static_cast<std::size_t>(top) * map.columns,
+                      static_cast<std::size_t>(bottom - top + 1) * map.columns))
+        farthest = std::max(farthest, std::abs(offset[1]));
+    return rowsReadAt(farthest, toPixels);
 }
 
 void applyFilterToRows(const Filter& filter, const Bitmap& source, Bitmap& target,

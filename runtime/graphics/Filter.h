@@ -96,6 +96,10 @@ struct TargetRows {
 void displace(const Displacement& map, const SourceRows& source, const TargetRows& target,
               const Matrix& toPixels);
 
+/// As `rowReach`, for the rows of the displaced picture from `first` up to `end` alone, which may
+/// read fewer where the water is calmer. Never more than for all rows.
+int rowReach(const Displacement& map, const Matrix& toPixels, int first, int end);
+
 /// As `applyFilter`, for the rows of `target` from `first` up to `end` alone, which read only the
 /// rows of `source` that `rowReach` allows. Only for a filter that has a row reach; it leaves the
 /// target's opacity to the caller.

@@ -175,10 +175,11 @@ protected:
         layer = stage.add<Sprite>();
         layer->add<BitmapView>(noise(size));
         above = layer->add<BitmapView>(noise(size));
+        // Calmer at the top and the bottom than across the middle.
         water = {Rect::of(size),
                  3,
                  3,
-                 {{0, 0}, {3, -4}, {0, 0}, {-5, 2}, {6, 5}, {2, -3}, {0, 0}, {-2, 6}, {0, 0}}};
+                 {{0, 0}, {3, -4}, {0, 0}, {-5, 20}, {6, -18}, {2, -3}, {0, 0}, {-2, 6}, {0, 0}}};
     }
 
     /// The layer's picture without the water, then displaced by the plain filter.
