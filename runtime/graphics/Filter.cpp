@@ -7,6 +7,8 @@
 
 #ifdef __x86_64__
 #include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 namespace runtime {
@@ -95,6 +97,51 @@ Level levelOf(const Displacement& map, const Rect& area, int y) {
     const double level = held((y + 0.5 - area.y) / area.height, 0, 1) * (map.rows - 1);
     const int row = std::min(static_cast<int>(level), map.rows - 2);
     return {row, level - row};
+}
+
+/// The offsets that a row of pixels takes from the two rows of the grid round it.
+struct RowOfGrid {
+    const std::array<float, 2>* upper;
+    const std::array<float, 2>* lower;
+    double share;
+};
+
+/// Where in the source each edge of the stretches of row y looks, all in one plain loop before
+/// any pixel is read.
+void placeRow(const RowOfGrid& grid, const std::vector<int>& edges, int y, const Matrix& toPixels,
+              Point last, std::vector<Place>& places) {
+#ifdef __SSE2__
+    // Across and down side by side, with the very operations of the plain loop below. Taking
+    // the greater of the place and 0 first gives 0 for NaN, as `held` does.
+    const __m128d share = _mm_set1_pd(grid.share);
+    const __m128d scale = _mm_setr_pd(toPixels.a, toPixels.d);
+    const __m128d most = _mm_setr_pd(last.x, last.y);
+    const __m128d fixed = _mm_set1_pd(65536);
+    const auto pair = [](const std::array<float, 2>& offset) {
+        return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(offset.data())));
+    };
+    for (std::size_t column = 0; column < places.size(); ++column) {
+        const __m128 upper = pair(grid.upper[column]);
+        const __m128d offset = _mm_add_pd(
+            _mm_cvtps_pd(upper),
+            _mm_mul_pd(_mm_cvtps_pd(_mm_sub_ps(pair(grid.lower[column]), upper)), share));
+        const __m128d start = _mm_setr_pd(edges[column] + 0.5, y + 0.5);
+        const __m128d place = _mm_min_pd(
+            _mm_max_pd(_mm_add_pd(start, _mm_mul_pd(offset, scale)), _mm_setzero_pd()), most);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&places[column]),
+                         _mm_cvttpd_epi32(_mm_mul_pd(place, fixed)));
+    }
+#else
+    for (std::size_t column = 0; column < places.size(); ++column) {
+        const auto offset = [&](int axis) {
+            return grid.upper[column][axis] +
+                   (grid.lower[column][axis] - grid.upper[column][axis]) * grid.share;
+        };
+        const double across = held(edges[column] + 0.5 + offset(0) * toPixels.a, 0, last.x);
+        const double down = held(y + 0.5 + offset(1) * toPixels.d, 0, last.y);
+        places[column] = {static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
+    }
+#endif
 }
 
 /// Rows read beyond the farthest offset, for the rounding of the places in the source.
@@ -215,15 +262,7 @@ void displace(const Displacement& map, const SourceRows& source, const TargetRow
         const auto [row, share] = levelOf(map, area, y);
         const auto* upper = &map.offsets[static_cast<std::size_t>(row) * map.columns];
         const auto* lower = upper + map.columns;
-        // All the places of the row first, in one plain loop that the compiler can widen.
-        for (std::size_t column = 0; column < places.size(); ++column) {
-            const auto offset = [&](int axis) {
-                return upper[column][axis] + (lower[column][axis] - upper[column][axis]) * share;
-            };
-            const double across = held(edges[column] + 0.5 + offset(0) * toPixels.a, 0, last.x);
-            const double down = held(y + 0.5 + offset(1) * toPixels.d, 0, last.y);
-            places[column] = {static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
-        }
+        placeRow(RowOfGrid{upper, lower, share}, edges, y, toPixels, last, places);
         const std::span<Pixel> out = rowOut(y);
         for (std::size_t column = 1; column < places.size(); ++column) {
             const int start = edges[column - 1];
