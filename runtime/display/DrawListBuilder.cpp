@@ -103,7 +103,8 @@ void DrawListBuilder::addLayer(const DisplayObject& object) const {
     inner.addContent(object);
     layer.finish(object.filters, scale, margin, limit);
     if (const auto& source = layer.source()) {
-        // Made straight into the picture beneath, rather than into a bitmap and then copied.
+        // Made straight into whatever the list is painted on, rather than into a bitmap of its own
+        // and then copied.
         const Matrix fromPixels = RasterCache::toPixels(scale, layer.area()).inverted();
         if (auto step = DrawOp::forSource(source, layer.area().toRect().size(),
                                           plane.after(fromPixels), alpha)) {

@@ -166,6 +166,49 @@ TEST_F(CompositorTest, ADisplacementReachesRowsFarBelowAndAboveOnATallPicture) {
     }
 }
 
+TEST(Displacement, AWayAcrossRowsReadsEachPixelFromItsOwnPlace) {
+    // Each pixel holds its own place, and the water only lifts and lowers the columns, by amounts
+    // that slope across the stretches, so that every stretch crosses rows. Its widths leave a few
+    // pixels over from any number of them taken at once.
+    constexpr int HEIGHT = 200;
+    for (const int width : {300, 301, 307}) {
+        SCOPED_TRACE(width);
+        const auto places = Bitmap::create({static_cast<double>(width), HEIGHT});
+        auto pixel = places->edit(places->pixelRect()).begin();
+        for (std::uint32_t y = 0; y < HEIGHT; ++y)
+            for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(width); ++x)
+                *pixel++ = 0xFF000000 | y << 12 | x;
+        places->declareOpaque();
+        static constexpr std::array<std::array<float, 2>, 4> lifts{
+            {{0, 8}, {0, -6}, {0, 10}, {0, 0}}};
+        std::vector<std::array<float, 2>> offsets(lifts.begin(), lifts.end());
+        offsets.insert(offsets.end(), lifts.begin(), lifts.end());
+        const Displacement water{Rect::of(places->size()), 4, 2, offsets};
+        const auto shown = Bitmap::create(places->size());
+        applyFilter(water, *places, *shown, Matrix{});
+
+        // The grid's points are held inside the picture, and the ways run straight between them.
+        const auto edge = [width](int column) { return std::floor(width * column / 3.0 + 0.5); };
+        for (int y = 0; y < HEIGHT; ++y) {
+            const auto down = [y](int column) {
+                return std::clamp(y + 0.5 + lifts[column][1], 0.0, HEIGHT - 0.01);
+            };
+            int before = -1;
+            for (int x = 0; x < width; ++x) {
+                const int column = x < edge(1) ? 0 : x < edge(2) ? 1 : 2;
+                const double along = (x - edge(column)) / (edge(column + 1) - edge(column));
+                const double row = down(column) + (down(column + 1) - down(column)) * along;
+                const Pixel read = shown->pixels()[static_cast<std::size_t>(y) * width + x];
+                const auto across = static_cast<int>(read & 0xFFF);
+                ASSERT_NEAR(across, x, 1) << x << ", " << y;
+                ASSERT_GE(across, before) << x << ", " << y;
+                ASSERT_NEAR(static_cast<int>((read >> 12) & 0xFFF), row, 1.05) << x << ", " << y;
+                before = across;
+            }
+        }
+    }
+}
+
 /// Two screens of noise in one layer, the upper one faded in, under water.
 class DisplacedFadeTest : public CompositorTest {
 protected:
