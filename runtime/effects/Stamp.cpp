@@ -1,6 +1,7 @@
 #include "runtime/effects/Stamp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <type_traits>
 
@@ -35,13 +36,18 @@ Pixel multiplied(Pixel pixel, Pixel tint) {
 /// Sample positions step along a row in 65536ths of the image's pixels.
 constexpr double ONE = 65536;
 
+/// Rounded down, as `std::floor` would, which costs a call where the processor cannot round.
 int fixed(double value) {
-    return static_cast<int>(std::floor(value * ONE));
+    const double scaled = value * ONE;
+    const auto cut = static_cast<int>(scaled);
+    return cut - (scaled < cut ? 1 : 0);
 }
 
 /// The nearest pixel. Beyond the image all is transparent.
 struct Nearest {
     static constexpr double OFFSET = 0;
+    /// How far beyond a pixel's square a sample may lie and still take something of it.
+    static constexpr double SPREAD = 0;
 
     static bool reaches(const StampImage::Copy& image, Point at) {
         return at.x >= -1 && at.y >= -1 && at.x < image.width + 1 && at.y < image.height + 1;
@@ -55,6 +61,7 @@ struct Nearest {
 /// The four pixels round the point, mixed.
 struct Smoothed {
     static constexpr double OFFSET = 0.5;
+    static constexpr double SPREAD = 0.5;
 
     static bool reaches(const StampImage::Copy& image, Point at) {
         return at.x > -0.5 && at.y > -0.5 && at.x < image.width + 0.5 && at.y < image.height + 0.5;
@@ -70,26 +77,60 @@ struct Smoothed {
     }
 };
 
-/// Where, along one axis of the image, a row of samples lies in the image's reach: it enters at
-/// step `start` + `row` × `drift` and leaves at `end` + `row` × `drift`, with the two the other way
-/// round where it runs backwards.
+/// Where a row of samples lies within a band of the image between two parallel lines: it enters
+/// at step `start` + `row` × `drift` and leaves at `end` + `row` × `drift`. A row that runs along
+/// the band lies in it whole or not at all, as it lies from `firstRow` to `lastRow` or not.
 struct Crossing {
-    double start = 0;
-    double end = 0;
+    static constexpr double FAR = 1e9;
+
+    double start = -FAR;
+    double end = FAR;
     double drift = 0;
-    bool never = false;
+    double firstRow = -FAR;
+    double lastRow = FAR;
 };
 
-/// For the axis on which the sample goes from `from`, by `across` a step and `down` a row, and the
-/// reach from -1 to `size` + 1.
-Crossing crossing(double from, double across, double down, double size) {
-    if (std::abs(across) < 1e-9) {
-        // Parallel to the axis: the whole row is in reach or none of it, which the samples decide.
-        return {.start = -1e9, .end = 1e9};
+/// For the band of the points p with `low` <= `normal` · p <= `high`, and samples that go from
+/// `from`, by `across` a step and by `down` a row.
+Crossing crossing(Point normal, double low, double high, Point from, Point across, Point down) {
+    const auto dot = [&](Point point) { return normal.x * point.x + normal.y * point.y; };
+    const double start = dot(from);
+    const double perStep = dot(across);
+    const double perRow = dot(down);
+    constexpr double PARALLEL = 1e-9;
+    if (std::abs(perStep) >= PARALLEL) {
+        const double one = (low - start) / perStep;
+        const double other = (high - start) / perStep;
+        return {
+            .start = std::min(one, other), .end = std::max(one, other), .drift = -perRow / perStep};
     }
-    const double one = (-1 - from) / across;
-    const double other = (size + 1 - from) / across;
-    return {.start = std::min(one, other), .end = std::max(one, other), .drift = -down / across};
+    if (std::abs(perRow) >= PARALLEL) {
+        const double one = (low - start) / perRow;
+        const double other = (high - start) / perRow;
+        return {.firstRow = std::min(one, other), .lastRow = std::max(one, other)};
+    }
+    if (start >= low && start <= high)
+        return {};
+    return {.firstRow = Crossing::FAR, .lastRow = -Crossing::FAR};
+}
+
+/// The bands whose overlap holds every sample that takes something of the image's ink: its
+/// octagon, widened by the reach of a sample round its point. Sample points step in fixed point,
+/// and drift from the exact ones by a 65536th of a pixel a step at most; the slack covers that over
+/// thousands of steps.
+template <typename Sampling>
+std::array<Crossing, 4> inkCrossings(const StampImage::Copy::Ink& ink, Point from, Point across,
+                                     Point down) {
+    constexpr double SLACK = 1.0 / 8;
+    constexpr double REACH = Sampling::SPREAD + SLACK;
+    const auto band = [&](Point normal, int low, int high, double overLow, double overHigh) {
+        return crossing(normal, low - overLow, high + overHigh, from, across, down);
+    };
+    // A pixel (column, row) is the square from its corner to one pixel further down and right.
+    return {band({1, 0}, ink.columns[0], ink.columns[1], REACH, 1 + REACH),
+            band({0, 1}, ink.rows[0], ink.rows[1], REACH, 1 + REACH),
+            band({1, 1}, ink.sums[0], ink.sums[1], 2 * REACH, 2 + 2 * REACH),
+            band({1, -1}, ink.differences[0], ink.differences[1], 1 + 2 * REACH, 1 + 2 * REACH)};
 }
 
 #if defined(__SSE2__)
@@ -110,10 +151,11 @@ Pixel joined(Lanes lanes) {
 Lanes repeated(std::uint32_t value) {
     return _mm_set1_epi16(static_cast<short>(value));
 }
-/// Each lane times the one of `factors` / 255, rounded, like `scalePixel`.
+/// Each lane times the one of `factors` / 255, rounded, like `scalePixel`: its (p + (p >> 8)) >> 8
+/// of p = product + 128 is the high half of p × 257, which takes one step instead of three.
 Lanes scaled(Lanes lanes, Lanes factors) {
     const Lanes product = _mm_add_epi16(_mm_mullo_epi16(lanes, factors), repeated(0x80));
-    return _mm_srli_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), 8);
+    return _mm_mulhi_epu16(product, repeated(257));
 }
 /// The first pixel's alpha in each of its four lanes, and the second's in the other four.
 Lanes alphas(Lanes lanes) {
@@ -181,6 +223,20 @@ Pixel over(Lanes top, Pixel bottom) {
     return joined(top) + joined(scaled(spread(bottom), left));
 }
 
+/// The nearest samples of the copy at the four steps from (`u`, `v`) on, in fixed point from its
+/// pixel (0, 0) at `origin`; those from `count` on are clear. Always inlined, so that a count of
+/// four is known and costs no tests.
+[[gnu::always_inline]] inline Lanes nearestFour(const Pixel* origin, int stride, int u, int v,
+                                                int acrossStep, int downStep, int count) {
+    const auto lane = [&](int step) {
+        if (step >= count)
+            return 0;
+        return static_cast<int>(
+            origin[((v + step * downStep) >> 16) * stride + ((u + step * acrossStep) >> 16)]);
+    };
+    return _mm_set_epi32(lane(3), lane(2), lane(1), lane(0));
+}
+
 /// `over` for four pixels, each whole in its 32 bits. In the innermost loop, where a call costs as
 /// much as the sums.
 [[gnu::always_inline]] inline Lanes overFour(Lanes top, Lanes bottom) {
@@ -233,19 +289,36 @@ int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u
     const int stride = image.width + 2 * StampImage::Copy::BORDER;
     if constexpr (std::is_same_v<Sampling, Nearest>) {
         const Pixel* origin = &image.pixels[StampImage::Copy::BORDER * (stride + 1)];
-        const auto at = [&](int step) {
-            return origin[((v + step * downStep) >> 16) * stride + ((u + step * acrossStep) >> 16)];
+        const auto four = [&](int count) {
+            return wide::nearestFour(origin, stride, u, v, acrossStep, downStep, count);
         };
-        for (; x + 4 <= last; x += 4, u += 4 * acrossStep, v += 4 * downStep) {
-            const wide::Lanes top = _mm_set_epi32(static_cast<int>(at(3)), static_cast<int>(at(2)),
-                                                  static_cast<int>(at(1)), static_cast<int>(at(0)));
-            // Most of a particle's square is clear.
-            if (_mm_movemask_epi8(_mm_cmpeq_epi32(top, wide::ZERO)) == 0xFFFF)
-                continue;
-            auto* const under = reinterpret_cast<wide::Lanes*>(row + x);
+        const auto clear = [](wide::Lanes top) {
+            return _mm_movemask_epi8(_mm_cmpeq_epi32(top, wide::ZERO)) == 0xFFFF;
+        };
+        const auto lay = [&](wide::Lanes top, Pixel* pixels) {
+            auto* const under = reinterpret_cast<wide::Lanes*>(pixels);
             const wide::Lanes tinted = _mm_packus_epi16(tint(_mm_unpacklo_epi8(top, wide::ZERO)),
                                                         tint(_mm_unpackhi_epi8(top, wide::ZERO)));
             _mm_storeu_si128(under, wide::overFour(tinted, _mm_loadu_si128(under)));
+        };
+        for (; x + 4 <= last; x += 4, u += 4 * acrossStep, v += 4 * downStep) {
+            // Most of a particle's square is clear.
+            if (const wide::Lanes top = four(4); !clear(top))
+                lay(top, row + x);
+        }
+        // The last few too, through a copy, so as not to reach past the row.
+        if (const int count = last - x; count > 0) {
+            if (const wide::Lanes top = four(count); !clear(top)) {
+                Pixel held[4] = {};
+                for (int step = 0; step < count; ++step)
+                    held[step] = row[x + step];
+                lay(top, held);
+                for (int step = 0; step < count; ++step)
+                    row[x + step] = held[step];
+            }
+            x = last;
+            u += count * acrossStep;
+            v += count * downStep;
         }
     } else if constexpr (std::is_same_v<Sampling, Smoothed>) {
         const Pixel* origin = &image.pixels[(StampImage::Copy::BORDER - 1) * (stride + 1)];
@@ -271,45 +344,67 @@ int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u
 }
 #endif
 
+/// The steps of row `y` that lie in every one of the bands, as a range of reals within the row.
+template <std::size_t COUNT>
+[[gnu::always_inline]] inline std::pair<double, double>
+within(const std::array<Crossing, COUNT>& bands, int y, int width) {
+    double low = 0;
+    auto high = static_cast<double>(width);
+    for (const Crossing& band : bands) {
+        low = std::max(low, band.start + band.drift * y);
+        high = std::min(high, band.end + band.drift * y);
+    }
+    return {low, high};
+}
+
 template <typename Sampling, typename Tint>
 void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix toSource,
            Tint tint) {
+    if (!image.ink)
+        return;
     const std::span<Pixel> pixels = canvas.edit(area);
     const Point step{toSource.a, toSource.b};
     const Point rowStep{toSource.c, toSource.d};
     const int acrossStep = fixed(step.x);
     const int downStep = fixed(step.y);
     const Point origin = toSource.apply(Point{area.x + 0.5, area.y + 0.5});
-    const Crossing alongX = crossing(origin.x, step.x, rowStep.x, image.width);
-    const Crossing alongY = crossing(origin.y, step.y, rowStep.y, image.height);
+    const std::array reach{crossing({1, 0}, -1, image.width + 1, origin, step, rowStep),
+                           crossing({0, 1}, -1, image.height + 1, origin, step, rowStep)};
+    // Most of a particle's square is clear, and its samples there are not even looked at.
+    const std::array ink = inkCrossings<Sampling>(*image.ink, origin, step, rowStep);
+    double firstRow = 0;
+    double lastRow = area.height - 1;
+    for (const Crossing& band : ink) {
+        firstRow = std::max(firstRow, band.firstRow);
+        lastRow = std::min(lastRow, band.lastRow);
+    }
 
-    for (int y = 0; y < area.height; ++y) {
-        const Point rowStart = origin + rowStep * y;
-        const double low =
-            std::max({0.0, alongX.start + alongX.drift * y, alongY.start + alongY.drift * y});
-        const double high =
-            std::min({static_cast<double>(area.width), alongX.end + alongX.drift * y,
-                      alongY.end + alongY.drift * y});
-        if (!(low < high))
+    for (int y = static_cast<int>(std::ceil(firstRow)); y <= lastRow; ++y) {
+        const auto [inkLow, inkHigh] = within(ink, y, area.width);
+        if (!(inkLow < inkHigh))
             continue;
+        const int inkLast = std::min(static_cast<int>(inkHigh) + 1, area.width);
         // What is worked out above is only near the ends; the samples themselves decide.
+        const Point rowStart = origin + rowStep * y;
         const auto reaches = [&](int at) { return Sampling::reaches(image, rowStart + step * at); };
-        int first = static_cast<int>(low);
-        int last = std::min(static_cast<int>(high) + 1, area.width);
-        while (first < last && !reaches(first))
+        int first = static_cast<int>(within(reach, y, area.width).first);
+        while (first < inkLast && !reaches(first))
             ++first;
-        while (last > first && !reaches(last - 1))
-            --last;
+        const int inkFirst = std::max(first, static_cast<int>(inkLow));
+        if (inkFirst >= inkLast)
+            continue;
 
+        // The samples step in fixed point from where the row enters the image's reach, ink or
+        // not, so that each lands where it always has.
         const Point begin = rowStart + step * first;
-        int u = fixed(begin.x + Sampling::OFFSET);
-        int v = fixed(begin.y + Sampling::OFFSET);
+        int u = fixed(begin.x + Sampling::OFFSET) + (inkFirst - first) * acrossStep;
+        int v = fixed(begin.y + Sampling::OFFSET) + (inkFirst - first) * downStep;
         Pixel* row = &pixels[(area.y + y) * canvas.pixelWidth() + area.x];
-        int x = first;
+        int x = inkFirst;
 #if defined(__SSE2__)
-        x = paintWide<Sampling>(image, row, x, last, u, v, acrossStep, downStep, tint);
+        x = paintWide<Sampling>(image, row, x, inkLast, u, v, acrossStep, downStep, tint);
 #endif
-        for (; x < last; ++x, u += acrossStep, v += downStep)
+        for (; x < inkLast; ++x, u += acrossStep, v += downStep)
             if (const Pixel sample = Sampling::sample(image, u, v))
                 row[x] = over(tint(sample), row[x]);
     }
@@ -325,6 +420,30 @@ void paintTinted(Bitmap& canvas, PixelRect area, const StampImage::Copy& image,
         paint<Sampling>(canvas, area, image, toSource, Tinted{factor});
 }
 
+/// The octagon round the pixels that are not transparent.
+std::optional<StampImage::Copy::Ink> inkOf(const StampImage::Copy& image) {
+    std::optional<StampImage::Copy::Ink> ink;
+    const auto widen = [](int(&extent)[2], int value) {
+        extent[0] = std::min(extent[0], value);
+        extent[1] = std::max(extent[1], value);
+    };
+    for (int row = 0; row < image.height; ++row)
+        for (int column = 0; column < image.width; ++column) {
+            if (!image.at(column, row))
+                continue;
+            if (!ink)
+                ink = StampImage::Copy::Ink{{column, column},
+                                            {row, row},
+                                            {column + row, column + row},
+                                            {column - row, column - row}};
+            widen(ink->columns, column);
+            widen(ink->rows, row);
+            widen(ink->sums, column + row);
+            widen(ink->differences, column - row);
+        }
+    return ink;
+}
+
 } // namespace
 
 StampImage::StampImage(BitmapPtr image)
@@ -333,11 +452,18 @@ StampImage::StampImage(BitmapPtr image)
 const StampImage::Copy& StampImage::copy(const Bitmap& reduced, int halvings, Pixel tint) {
     if (original->version() != version || copies.size() >= MOST_COPIES) {
         copies.clear();
+        plainCopies.fill(nullptr);
         version = original->version();
     }
+    const bool tinted = tint != WHITE.toPixel();
+    // Asked for by every particle: worth a shorter way than the map's.
+    if (!tinted && plainCopies[halvings])
+        return *plainCopies[halvings];
     const std::uint64_t key = static_cast<std::uint64_t>(halvings) << 32 | tint;
     const auto [found, isNew] = copies.try_emplace(key);
     Copy& made = found->second;
+    if (!tinted)
+        plainCopies[halvings] = &made;
     if (!isNew)
         return made;
 
@@ -345,7 +471,6 @@ const StampImage::Copy& StampImage::copy(const Bitmap& reduced, int halvings, Pi
     made.height = reduced.pixelHeight();
     const int stride = made.width + 2 * Copy::BORDER;
     made.pixels.assign(static_cast<std::size_t>(stride) * (made.height + 2 * Copy::BORDER), 0);
-    const bool tinted = tint != WHITE.toPixel();
     const std::span<const Pixel> from = reduced.pixels();
     for (int y = 0; y < made.height; ++y)
         for (int x = 0; x < made.width; ++x) {
@@ -353,6 +478,7 @@ const StampImage::Copy& StampImage::copy(const Bitmap& reduced, int halvings, Pi
             made.pixels[(y + Copy::BORDER) * stride + x + Copy::BORDER] =
                 tinted ? multiplied(pixel, tint) : pixel;
         }
+    made.ink = inkOf(made);
     return made;
 }
 

@@ -2,6 +2,8 @@
 
 #include "runtime/graphics/Bitmap.h"
 
+#include <array>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +31,15 @@ public:
         int width = 0; ///< Of the image, without the border.
         int height = 0;
         std::vector<Pixel> pixels;
+        /// The least and the most of column, row, column + row and column - row over the pixels
+        /// that are not transparent, which bound the ink by an octagon. None if all are.
+        struct Ink {
+            int columns[2];
+            int rows[2];
+            int sums[2];
+            int differences[2];
+        };
+        std::optional<Ink> ink;
 
         Pixel at(int column, int row) const {
             return pixels[(row + BORDER) * (width + 2 * BORDER) + column + BORDER];
@@ -41,6 +52,8 @@ private:
     BitmapPtr original;
     std::uint64_t version;
     std::unordered_map<std::uint64_t, Copy> copies;
+    /// The untinted ones among them, by their number of halvings.
+    std::array<const Copy*, 32> plainCopies{};
 };
 
 } // namespace runtime

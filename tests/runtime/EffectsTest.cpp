@@ -75,37 +75,101 @@ TEST_F(Effects, AHiddenViewMovesItsParticlesButPaintsThemOnlyOnceShown) {
     EXPECT_EQ(colorAt({115, 150}), 0U);
 }
 
+/// Where a stamp is placed on a canvas.
+struct Placing {
+    double angle;
+    double scale; ///< Small ones are painted from a reduction, large ones mixed.
+    Point at;
+};
+
+/// The image is centred at the place.
+Matrix placed(const Placing& placing, Size image) {
+    const auto [angle, scale, at] = placing;
+    return Matrix::translation(-image.width / 2, -image.height / 2)
+        .then(Matrix::scaling(scale, scale))
+        .then(Matrix{std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle), at.x,
+                     at.y});
+}
+
+/// Every pixel of the canvas that lies well inside the ink, a part of the placed image, holds the
+/// tint, and every one well outside it is untouched.
+void expectPaintedOnlyWhereInked(const Bitmap& canvas, const Placing& placing, Size image,
+                                 const Rect& ink, Pixel tint) {
+    const Matrix back = placed(placing, image).inverted();
+    for (int y = 0; y < canvas.pixelHeight(); ++y) {
+        for (int x = 0; x < canvas.pixelWidth(); ++x) {
+            const Point in = back.apply(Point{x + 0.5, y + 0.5});
+            // How far inside the ink's rectangle, in the canvas's pixels.
+            const double depth =
+                std::min({in.x - ink.x, ink.right() - in.x, in.y - ink.y, ink.bottom() - in.y}) *
+                placing.scale;
+            const Pixel pixel = canvas.pixel(x, y);
+            if (depth > 1) {
+                EXPECT_EQ(pixel, tint) << placing.angle << " at " << x << "," << y;
+            } else if (depth < -1) {
+                EXPECT_EQ(pixel, 0U) << placing.angle << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(Effects, AStampPaintsAllThatItsImageCoversAndNothingBeyond) {
-    struct Case {
-        double angle;
-        double scale; ///< Small ones are painted from a reduction, large ones mixed.
-        Point at;
-    };
-    StampImage image(Bitmap::create({12, 6}, 2, WHITE));
-    const Pixel tint = Color{0x336699, 0.5}.toPixel();
-    for (const auto& [angle, scale, at] : {Case{0, 1, {20.5, 20.25}},
-                                           {0.3, 1, {20, 20}},
-                                           {1.2, 1.7, {21.3, 19.8}},
-                                           {std::numbers::pi / 2, 1, {20, 20}},
-                                           {2.5, 0.8, {20.7, 20.1}},
-                                           {-2, 0.3, {20.2, 20.6}}}) {
+    const Size size{12, 6};
+    StampImage image(Bitmap::create(size, 2, WHITE));
+    const Color tint{0x336699, 0.5};
+    for (const Placing& placing : {Placing{0, 1, {20.5, 20.25}},
+                                   {0.3, 1, {20, 20}},
+                                   {1.2, 1.7, {21.3, 19.8}},
+                                   {std::numbers::pi / 2, 1, {20, 20}},
+                                   {2.5, 0.8, {20.7, 20.1}},
+                                   {-2, 0.3, {20.2, 20.6}}}) {
         const BitmapPtr canvas = Bitmap::create({40, 40});
-        const Matrix placed = Matrix::translation(-6, -3)
-                                  .then(Matrix::scaling(scale, scale))
-                                  .then(Matrix{std::cos(angle), std::sin(angle), -std::sin(angle),
-                                               std::cos(angle), at.x, at.y});
-        image.stamp(*canvas, placed, Color{0x336699, 0.5});
-        const Matrix back = placed.inverted();
-        for (int y = 0; y < 40; ++y) {
-            for (int x = 0; x < 40; ++x) {
+        image.stamp(*canvas, placed(placing, size), tint);
+        expectPaintedOnlyWhereInked(*canvas, placing, size, Rect::of(size), tint.toPixel());
+    }
+}
+
+// Only the part of a particle's square that holds ink is painted, as worked out from where the
+// ink lies. Here it lies off to one side, and the image is turned every way: it paints as the same
+// image does with faint ink in its corners too, which leaves nothing of its square unpainted.
+TEST_F(Effects, AStampPaintsAllOfItsInkWhereverItLiesInTheImage) {
+    const Size size{24, 16};
+    const Rect spot{14, 2, 8, 6};
+    const BitmapPtr picture = Bitmap::create(size, 2);
+    picture->fill(spot, WHITE);
+    const BitmapPtr cornered = picture->clone();
+    const Rect corners[] = {{0, 0, 2, 2}, {22, 0, 2, 2}, {0, 14, 2, 2}, {22, 14, 2, 2}};
+    for (const Rect& corner : corners)
+        cornered->fill(corner, Color{WHITE.rgb, 0.05});
+    StampImage image(picture);
+    StampImage whole(cornered);
+
+    const Color tint{0xFFCC00, 0.75};
+    for (const Placing& placing : {Placing{0, 1, {30.5, 30.25}},
+                                   {0.3, 1, {30, 30}},
+                                   {std::numbers::pi / 4, 1.3, {30.2, 29.7}},
+                                   {std::numbers::pi / 2, 1, {30, 30}},
+                                   {3 * std::numbers::pi / 4, 2.5, {29.6, 30.4}},
+                                   {2.5, 0.5, {30.7, 30.1}},
+                                   {-2, 1.8, {30.2, 30.6}},
+                                   {-std::numbers::pi / 3, 0.9, {30.4, 30.8}}}) {
+        const BitmapPtr canvas = Bitmap::create({60, 60});
+        const BitmapPtr expected = Bitmap::create({60, 60});
+        image.stamp(*canvas, placed(placing, size), tint);
+        whole.stamp(*expected, placed(placing, size), tint);
+        expectPaintedOnlyWhereInked(*canvas, placing, size, spot, tint.toPixel());
+
+        const Matrix back = placed(placing, size).inverted();
+        // A corner's own ink, smoothed or reduced, reaches a little further than itself.
+        const double reach = 2 / placing.scale;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 60; ++x) {
                 const Point in = back.apply(Point{x + 0.5, y + 0.5});
-                // How far inside the image's rectangle, in the canvas's pixels.
-                const double depth = std::min({in.x, 12 - in.x, in.y, 6 - in.y}) * scale;
-                const Pixel pixel = canvas->pixel(x, y);
-                if (depth > 1) {
-                    EXPECT_EQ(pixel, tint) << angle << " at " << x << "," << y;
-                } else if (depth < -1) {
-                    EXPECT_EQ(pixel, 0U) << angle << " at " << x << "," << y;
+                if (std::ranges::none_of(corners, [&](const Rect& corner) {
+                        return corner.grown(reach, reach).contains(in);
+                    })) {
+                    EXPECT_EQ(canvas->pixel(x, y), expected->pixel(x, y))
+                        << placing.angle << " at " << x << "," << y;
                 }
             }
         }
