@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace runtime {
 namespace {
@@ -251,8 +254,88 @@ Pixel over(Lanes top, Pixel bottom) {
 } // namespace wide
 #endif
 
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#define STAMP_EIGHT_AT_ONCE 1
+/// The sums of `wide` on eight pixels at once, for processors with the wider vectors, and the
+/// nearest samples gathered by the processor. Each lane's sums are those of `wide`, to the bit.
+namespace eight {
+
+using Lanes = __m256i;
+
+bool available() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+[[gnu::target("avx2")]] inline Lanes repeated(std::uint32_t value) {
+    return _mm256_set1_epi16(static_cast<short>(value));
+}
+[[gnu::target("avx2")]] inline Lanes scaled(Lanes lanes, Lanes factors) {
+    const Lanes product = _mm256_add_epi16(_mm256_mullo_epi16(lanes, factors), repeated(0x80));
+    return _mm256_mulhi_epu16(product, repeated(257));
+}
+[[gnu::target("avx2")]] inline Lanes alphas(Lanes lanes) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(lanes, 0xFF), 0xFF);
+}
+/// The channels of the eight pixels times those of `factors`.
+[[gnu::target("avx2")]] inline Lanes tinted(Lanes top, Lanes factors) {
+    const Lanes zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(scaled(_mm256_unpacklo_epi8(top, zero), factors),
+                               scaled(_mm256_unpackhi_epi8(top, zero), factors));
+}
+[[gnu::target("avx2")]] inline Lanes over(Lanes top, Lanes bottom) {
+    const Lanes zero = _mm256_setzero_si256();
+    const Lanes full = repeated(0xFF);
+    const Lanes low = scaled(_mm256_unpacklo_epi8(bottom, zero),
+                             _mm256_xor_si256(alphas(_mm256_unpacklo_epi8(top, zero)), full));
+    const Lanes high = scaled(_mm256_unpackhi_epi8(bottom, zero),
+                              _mm256_xor_si256(alphas(_mm256_unpackhi_epi8(top, zero)), full));
+    return _mm256_add_epi32(top, _mm256_packus_epi16(low, high));
+}
+
+/// `paintWide` for nearest samples. The last few pixels of the row are masked, so that nothing
+/// past it is read or written.
+template <bool TINTED>
+[[gnu::target("avx2")]] int paintNearest(const StampImage::Copy& image, Pixel* row, int x, int last,
+                                         int& u, int& v, int acrossStep, int downStep,
+                                         Pixel factors) {
+    const int stride = image.width + 2 * StampImage::Copy::BORDER;
+    const auto* origin =
+        reinterpret_cast<const int*>(&image.pixels[StampImage::Copy::BORDER * (stride + 1)]);
+    const Lanes steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const Lanes across = _mm256_mullo_epi32(steps, _mm256_set1_epi32(acrossStep));
+    const Lanes down = _mm256_mullo_epi32(steps, _mm256_set1_epi32(downStep));
+    const Lanes rows = _mm256_set1_epi32(stride);
+    const std::uint64_t spread = (factors & 0xFFULL) | (factors >> 8 & 0xFFULL) << 16 |
+                                 (factors >> 16 & 0xFFULL) << 32 | (factors >> 24 & 0xFFULL) << 48;
+    const Lanes channels = _mm256_set1_epi64x(static_cast<long long>(spread));
+    for (; x < last; x += 8, u += 8 * acrossStep, v += 8 * downStep) {
+        const Lanes columns = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(u), across), 16);
+        const Lanes lines = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(v), down), 16);
+        const Lanes at = _mm256_add_epi32(_mm256_mullo_epi32(lines, rows), columns);
+        const Lanes inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - x), steps);
+        Lanes top = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), origin, at, inRow, 4);
+        // Most of a particle's square is clear.
+        if (_mm256_testz_si256(top, top))
+            continue;
+        if constexpr (TINTED)
+            top = tinted(top, channels);
+        auto* const under = reinterpret_cast<int*>(row + x);
+        _mm256_maskstore_epi32(under, inRow, over(top, _mm256_maskload_epi32(under, inRow)));
+    }
+    const int beyond = x - last;
+    u -= beyond * acrossStep;
+    v -= beyond * downStep;
+    return last;
+}
+
+} // namespace eight
+#endif
+
 /// What a sample is multiplied by. Their sums on vectors take two pixels at once.
 struct Untinted {
+    /// What each channel is multiplied by, out of 255.
+    static Pixel factors() { return 0xFFFFFFFF; }
     Pixel operator()(Pixel sample) const { return sample; }
 #if defined(__SSE2__)
     wide::Lanes operator()(wide::Lanes sample) const {
@@ -262,6 +345,7 @@ struct Untinted {
 };
 struct Grey {
     std::uint32_t factor;
+    Pixel factors() const { return factor * 0x01010101U; }
     Pixel operator()(Pixel sample) const { return scalePixel(sample, factor); }
 #if defined(__SSE2__)
     wide::Lanes operator()(wide::Lanes sample) const {
@@ -271,6 +355,7 @@ struct Grey {
 };
 struct Tinted {
     Pixel tint;
+    Pixel factors() const { return tint; }
     Pixel operator()(Pixel sample) const { return multiplied(sample, tint); }
 #if defined(__SSE2__)
     wide::Lanes operator()(wide::Lanes sample) const {
@@ -288,6 +373,15 @@ int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u
               int acrossStep, int downStep, Tint tint) {
     const int stride = image.width + 2 * StampImage::Copy::BORDER;
     if constexpr (std::is_same_v<Sampling, Nearest>) {
+#if defined(STAMP_EIGHT_AT_ONCE)
+        if (eight::available()) {
+            return tint.factors() == Untinted::factors()
+                       ? eight::paintNearest<false>(image, row, x, last, u, v, acrossStep, downStep,
+                                                    tint.factors())
+                       : eight::paintNearest<true>(image, row, x, last, u, v, acrossStep, downStep,
+                                                   tint.factors());
+        }
+#endif
         const Pixel* origin = &image.pixels[StampImage::Copy::BORDER * (stride + 1)];
         const auto four = [&](int count) {
             return wide::nearestFour(origin, stride, u, v, acrossStep, downStep, count);
