@@ -329,6 +329,83 @@ template <bool TINTED>
     return last;
 }
 
+/// Sixteen-bit lanes for the channels of the pixels of `unpacklo_epi8` and of `unpackhi_epi8`.
+struct Halves {
+    Lanes low;
+    Lanes high;
+};
+[[gnu::target("avx2")]] inline Halves unpacked(Lanes pixels) {
+    const Lanes zero = _mm256_setzero_si256();
+    return {_mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero)};
+}
+/// Each pixel's share in the lanes of its channels, from one share of 0 to 256 in each 32-bit lane.
+[[gnu::target("avx2")]] inline Halves sharesOf(Lanes share) {
+    const Lanes twice = _mm256_or_si256(share, _mm256_slli_epi32(share, 16));
+    return {_mm256_unpacklo_epi32(twice, twice), _mm256_unpackhi_epi32(twice, twice)};
+}
+/// `first` × (256 - `share`) + `second` × `share`, / 256, as `mixed` does.
+[[gnu::target("avx2")]] inline Lanes mixed(Lanes first, Lanes second, Lanes share) {
+    const Lanes rest = _mm256_sub_epi16(repeated(256), share);
+    return _mm256_srli_epi16(
+        _mm256_add_epi16(_mm256_mullo_epi16(first, rest), _mm256_mullo_epi16(second, share)), 8);
+}
+/// The samples of `Smoothed::sample`, in sixteen-bit lanes, from the four pixels round each.
+[[gnu::target("avx2")]] inline Lanes smoothed(Lanes upperLeft, Lanes upperRight, Lanes lowerLeft,
+                                              Lanes lowerRight, Lanes across, Lanes down) {
+    return mixed(mixed(upperLeft, upperRight, across), mixed(lowerLeft, lowerRight, across), down);
+}
+
+/// `paintWide` for smoothed samples, masked at the end of the row as `paintNearest` is.
+template <bool TINTED>
+[[gnu::target("avx2")]] int paintSmoothed(const StampImage::Copy& image, Pixel* row, int x,
+                                          int last, int& u, int& v, int acrossStep, int downStep,
+                                          Pixel factors) {
+    const int stride = image.width + 2 * StampImage::Copy::BORDER;
+    // At the pixel (-1, -1), so that a sample's upper left pixel is at its column and row.
+    const auto* origin =
+        reinterpret_cast<const int*>(&image.pixels[(StampImage::Copy::BORDER - 1) * (stride + 1)]);
+    const Lanes steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const Lanes across = _mm256_mullo_epi32(steps, _mm256_set1_epi32(acrossStep));
+    const Lanes down = _mm256_mullo_epi32(steps, _mm256_set1_epi32(downStep));
+    const Lanes rows = _mm256_set1_epi32(stride);
+    const Lanes fraction = _mm256_set1_epi32(0xFF);
+    const std::uint64_t spread = (factors & 0xFFULL) | (factors >> 8 & 0xFFULL) << 16 |
+                                 (factors >> 16 & 0xFFULL) << 32 | (factors >> 24 & 0xFFULL) << 48;
+    const Lanes channels = _mm256_set1_epi64x(static_cast<long long>(spread));
+    const Lanes zero = _mm256_setzero_si256();
+    for (; x < last; x += 8, u += 8 * acrossStep, v += 8 * downStep) {
+        const Lanes us = _mm256_add_epi32(_mm256_set1_epi32(u), across);
+        const Lanes vs = _mm256_add_epi32(_mm256_set1_epi32(v), down);
+        const Lanes at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), rows),
+                                          _mm256_srai_epi32(us, 16));
+        const Lanes inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - x), steps);
+        const Halves upperLeft = unpacked(_mm256_mask_i32gather_epi32(zero, origin, at, inRow, 4));
+        const Halves upperRight =
+            unpacked(_mm256_mask_i32gather_epi32(zero, origin + 1, at, inRow, 4));
+        const Halves lowerLeft =
+            unpacked(_mm256_mask_i32gather_epi32(zero, origin + stride, at, inRow, 4));
+        const Halves lowerRight =
+            unpacked(_mm256_mask_i32gather_epi32(zero, origin + stride + 1, at, inRow, 4));
+        const Halves acrossShare = sharesOf(_mm256_and_si256(_mm256_srli_epi32(us, 8), fraction));
+        const Halves downShare = sharesOf(_mm256_and_si256(_mm256_srli_epi32(vs, 8), fraction));
+        Lanes low = smoothed(upperLeft.low, upperRight.low, lowerLeft.low, lowerRight.low,
+                             acrossShare.low, downShare.low);
+        Lanes high = smoothed(upperLeft.high, upperRight.high, lowerLeft.high, lowerRight.high,
+                              acrossShare.high, downShare.high);
+        if constexpr (TINTED) {
+            low = scaled(low, channels);
+            high = scaled(high, channels);
+        }
+        const Lanes top = _mm256_packus_epi16(low, high);
+        auto* const under = reinterpret_cast<int*>(row + x);
+        _mm256_maskstore_epi32(under, inRow, over(top, _mm256_maskload_epi32(under, inRow)));
+    }
+    const int beyond = x - last;
+    u -= beyond * acrossStep;
+    v -= beyond * downStep;
+    return last;
+}
+
 } // namespace eight
 #endif
 
@@ -415,6 +492,15 @@ int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u
             v += count * downStep;
         }
     } else if constexpr (std::is_same_v<Sampling, Smoothed>) {
+#if defined(STAMP_EIGHT_AT_ONCE)
+        if (eight::available()) {
+            return tint.factors() == Untinted::factors()
+                       ? eight::paintSmoothed<false>(image, row, x, last, u, v, acrossStep,
+                                                     downStep, tint.factors())
+                       : eight::paintSmoothed<true>(image, row, x, last, u, v, acrossStep, downStep,
+                                                    tint.factors());
+        }
+#endif
         const Pixel* origin = &image.pixels[(StampImage::Copy::BORDER - 1) * (stride + 1)];
         const auto rows = [&](int step) {
             return wide::rowsMixed(
