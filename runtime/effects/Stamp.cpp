@@ -254,6 +254,16 @@ Pixel over(Lanes top, Pixel bottom) {
 } // namespace wide
 #endif
 
+/// Where the samples of one row are laid: on the pixels from `x` up to `last` of the canvas's row
+/// at `row`, the first of them from (`u`, `v`) of the image in fixed point.
+struct Run {
+    Pixel* row;
+    int x;
+    int last;
+    int u;
+    int v;
+};
+
 #if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
 #define STAMP_EIGHT_AT_ONCE 1
 /// The sums of `wide` on eight pixels at once, for processors with the wider vectors, and the
@@ -293,12 +303,11 @@ bool available() {
     return _mm256_add_epi32(top, _mm256_packus_epi16(low, high));
 }
 
-/// `paintWide` for nearest samples. The last few pixels of the row are masked, so that nothing
-/// past it is read or written.
+/// Lays runs of nearest samples, as `paintWide` does. The last few pixels of a row are masked, so
+/// that nothing past it is read or written.
 template <bool TINTED>
-[[gnu::target("avx2")]] int paintNearest(const StampImage::Copy& image, Pixel* row, int x, int last,
-                                         int& u, int& v, int acrossStep, int downStep,
-                                         Pixel factors) {
+[[gnu::target("avx2")]] void layNearest(const StampImage::Copy& image, std::span<const Run> runs,
+                                        int acrossStep, int downStep, Pixel factors) {
     const int stride = image.width + 2 * StampImage::Copy::BORDER;
     const auto* origin =
         reinterpret_cast<const int*>(&image.pixels[StampImage::Copy::BORDER * (stride + 1)]);
@@ -309,24 +318,26 @@ template <bool TINTED>
     const std::uint64_t spread = (factors & 0xFFULL) | (factors >> 8 & 0xFFULL) << 16 |
                                  (factors >> 16 & 0xFFULL) << 32 | (factors >> 24 & 0xFFULL) << 48;
     const Lanes channels = _mm256_set1_epi64x(static_cast<long long>(spread));
-    for (; x < last; x += 8, u += 8 * acrossStep, v += 8 * downStep) {
-        const Lanes columns = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(u), across), 16);
-        const Lanes lines = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(v), down), 16);
-        const Lanes at = _mm256_add_epi32(_mm256_mullo_epi32(lines, rows), columns);
-        const Lanes inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - x), steps);
-        Lanes top = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), origin, at, inRow, 4);
-        // Most of a particle's square is clear.
-        if (_mm256_testz_si256(top, top))
-            continue;
-        if constexpr (TINTED)
-            top = tinted(top, channels);
-        auto* const under = reinterpret_cast<int*>(row + x);
-        _mm256_maskstore_epi32(under, inRow, over(top, _mm256_maskload_epi32(under, inRow)));
+    for (const Run& run : runs) {
+        Pixel* const row = run.row;
+        const int last = run.last;
+        for (int x = run.x, u = run.u, v = run.v; x < last;
+             x += 8, u += 8 * acrossStep, v += 8 * downStep) {
+            const Lanes columns =
+                _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(u), across), 16);
+            const Lanes lines = _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(v), down), 16);
+            const Lanes at = _mm256_add_epi32(_mm256_mullo_epi32(lines, rows), columns);
+            const Lanes inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - x), steps);
+            Lanes top = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), origin, at, inRow, 4);
+            // Most of a particle's square is clear.
+            if (_mm256_testz_si256(top, top))
+                continue;
+            if constexpr (TINTED)
+                top = tinted(top, channels);
+            auto* const under = reinterpret_cast<int*>(row + x);
+            _mm256_maskstore_epi32(under, inRow, over(top, _mm256_maskload_epi32(under, inRow)));
+        }
     }
-    const int beyond = x - last;
-    u -= beyond * acrossStep;
-    v -= beyond * downStep;
-    return last;
 }
 
 /// Sixteen-bit lanes for the channels of the pixels of `unpacklo_epi8` and of `unpackhi_epi8`.
@@ -355,11 +366,10 @@ struct Halves {
     return mixed(mixed(upperLeft, upperRight, across), mixed(lowerLeft, lowerRight, across), down);
 }
 
-/// `paintWide` for smoothed samples, masked at the end of the row as `paintNearest` is.
+/// Lays runs of smoothed samples, masked at the end of a row as `layNearest` does.
 template <bool TINTED>
-[[gnu::target("avx2")]] int paintSmoothed(const StampImage::Copy& image, Pixel* row, int x,
-                                          int last, int& u, int& v, int acrossStep, int downStep,
-                                          Pixel factors) {
+[[gnu::target("avx2")]] void laySmoothed(const StampImage::Copy& image, std::span<const Run> runs,
+                                         int acrossStep, int downStep, Pixel factors) {
     const int stride = image.width + 2 * StampImage::Copy::BORDER;
     // At the pixel (-1, -1), so that a sample's upper left pixel is at its column and row.
     const auto* origin =
@@ -373,37 +383,40 @@ template <bool TINTED>
                                  (factors >> 16 & 0xFFULL) << 32 | (factors >> 24 & 0xFFULL) << 48;
     const Lanes channels = _mm256_set1_epi64x(static_cast<long long>(spread));
     const Lanes zero = _mm256_setzero_si256();
-    for (; x < last; x += 8, u += 8 * acrossStep, v += 8 * downStep) {
-        const Lanes us = _mm256_add_epi32(_mm256_set1_epi32(u), across);
-        const Lanes vs = _mm256_add_epi32(_mm256_set1_epi32(v), down);
-        const Lanes at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), rows),
-                                          _mm256_srai_epi32(us, 16));
-        const Lanes inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - x), steps);
-        const Halves upperLeft = unpacked(_mm256_mask_i32gather_epi32(zero, origin, at, inRow, 4));
-        const Halves upperRight =
-            unpacked(_mm256_mask_i32gather_epi32(zero, origin + 1, at, inRow, 4));
-        const Halves lowerLeft =
-            unpacked(_mm256_mask_i32gather_epi32(zero, origin + stride, at, inRow, 4));
-        const Halves lowerRight =
-            unpacked(_mm256_mask_i32gather_epi32(zero, origin + stride + 1, at, inRow, 4));
-        const Halves acrossShare = sharesOf(_mm256_and_si256(_mm256_srli_epi32(us, 8), fraction));
-        const Halves downShare = sharesOf(_mm256_and_si256(_mm256_srli_epi32(vs, 8), fraction));
-        Lanes low = smoothed(upperLeft.low, upperRight.low, lowerLeft.low, lowerRight.low,
-                             acrossShare.low, downShare.low);
-        Lanes high = smoothed(upperLeft.high, upperRight.high, lowerLeft.high, lowerRight.high,
-                              acrossShare.high, downShare.high);
-        if constexpr (TINTED) {
-            low = scaled(low, channels);
-            high = scaled(high, channels);
+    for (const Run& run : runs) {
+        Pixel* const row = run.row;
+        const int last = run.last;
+        for (int x = run.x, u = run.u, v = run.v; x < last;
+             x += 8, u += 8 * acrossStep, v += 8 * downStep) {
+            const Lanes us = _mm256_add_epi32(_mm256_set1_epi32(u), across);
+            const Lanes vs = _mm256_add_epi32(_mm256_set1_epi32(v), down);
+            const Lanes at = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), rows),
+                                              _mm256_srai_epi32(us, 16));
+            const Lanes inRow = _mm256_cmpgt_epi32(_mm256_set1_epi32(last - x), steps);
+            const Halves upperLeft =
+                unpacked(_mm256_mask_i32gather_epi32(zero, origin, at, inRow, 4));
+            const Halves upperRight =
+                unpacked(_mm256_mask_i32gather_epi32(zero, origin + 1, at, inRow, 4));
+            const Halves lowerLeft =
+                unpacked(_mm256_mask_i32gather_epi32(zero, origin + stride, at, inRow, 4));
+            const Halves lowerRight =
+                unpacked(_mm256_mask_i32gather_epi32(zero, origin + stride + 1, at, inRow, 4));
+            const Halves acrossShare =
+                sharesOf(_mm256_and_si256(_mm256_srli_epi32(us, 8), fraction));
+            const Halves downShare = sharesOf(_mm256_and_si256(_mm256_srli_epi32(vs, 8), fraction));
+            Lanes low = smoothed(upperLeft.low, upperRight.low, lowerLeft.low, lowerRight.low,
+                                 acrossShare.low, downShare.low);
+            Lanes high = smoothed(upperLeft.high, upperRight.high, lowerLeft.high, lowerRight.high,
+                                  acrossShare.high, downShare.high);
+            if constexpr (TINTED) {
+                low = scaled(low, channels);
+                high = scaled(high, channels);
+            }
+            const Lanes top = _mm256_packus_epi16(low, high);
+            auto* const under = reinterpret_cast<int*>(row + x);
+            _mm256_maskstore_epi32(under, inRow, over(top, _mm256_maskload_epi32(under, inRow)));
         }
-        const Lanes top = _mm256_packus_epi16(low, high);
-        auto* const under = reinterpret_cast<int*>(row + x);
-        _mm256_maskstore_epi32(under, inRow, over(top, _mm256_maskload_epi32(under, inRow)));
     }
-    const int beyond = x - last;
-    u -= beyond * acrossStep;
-    v -= beyond * downStep;
-    return last;
 }
 
 } // namespace eight
@@ -450,15 +463,6 @@ int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u
               int acrossStep, int downStep, Tint tint) {
     const int stride = image.width + 2 * StampImage::Copy::BORDER;
     if constexpr (std::is_same_v<Sampling, Nearest>) {
-#if defined(STAMP_EIGHT_AT_ONCE)
-        if (eight::available()) {
-            return tint.factors() == Untinted::factors()
-                       ? eight::paintNearest<false>(image, row, x, last, u, v, acrossStep, downStep,
-                                                    tint.factors())
-                       : eight::paintNearest<true>(image, row, x, last, u, v, acrossStep, downStep,
-                                                   tint.factors());
-        }
-#endif
         const Pixel* origin = &image.pixels[StampImage::Copy::BORDER * (stride + 1)];
         const auto four = [&](int count) {
             return wide::nearestFour(origin, stride, u, v, acrossStep, downStep, count);
@@ -492,15 +496,6 @@ int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u
             v += count * downStep;
         }
     } else if constexpr (std::is_same_v<Sampling, Smoothed>) {
-#if defined(STAMP_EIGHT_AT_ONCE)
-        if (eight::available()) {
-            return tint.factors() == Untinted::factors()
-                       ? eight::paintSmoothed<false>(image, row, x, last, u, v, acrossStep,
-                                                     downStep, tint.factors())
-                       : eight::paintSmoothed<true>(image, row, x, last, u, v, acrossStep, downStep,
-                                                    tint.factors());
-        }
-#endif
         const Pixel* origin = &image.pixels[(StampImage::Copy::BORDER - 1) * (stride + 1)];
         const auto rows = [&](int step) {
             return wide::rowsMixed(
@@ -523,6 +518,36 @@ int paintWide(const StampImage::Copy& image, Pixel* row, int x, int last, int& u
     return x;
 }
 #endif
+
+/// Lays the samples of each run over the canvas's pixels.
+template <typename Sampling, typename Tint>
+void lay(const StampImage::Copy& image, std::span<const Run> runs, int acrossStep, int downStep,
+         Tint tint) {
+#if defined(STAMP_EIGHT_AT_ONCE)
+    if (eight::available()) {
+        const bool tinted = tint.factors() != Untinted::factors();
+        if constexpr (std::is_same_v<Sampling, Nearest>) {
+            (tinted ? eight::layNearest<true> : eight::layNearest<false>)(image, runs, acrossStep,
+                                                                          downStep, tint.factors());
+        } else {
+            (tinted ? eight::laySmoothed<true>
+                    : eight::laySmoothed<false>)(image, runs, acrossStep, downStep, tint.factors());
+        }
+        return;
+    }
+#endif
+    for (const Run& run : runs) {
+        int x = run.x;
+        int u = run.u;
+        int v = run.v;
+#if defined(__SSE2__)
+        x = paintWide<Sampling>(image, run.row, x, run.last, u, v, acrossStep, downStep, tint);
+#endif
+        for (; x < run.last; ++x, u += acrossStep, v += downStep)
+            if (const Pixel sample = Sampling::sample(image, u, v))
+                run.row[x] = over(tint(sample), run.row[x]);
+    }
+}
 
 /// The steps of row `y` that lie in every one of the bands, as a range of reals within the row.
 template <std::size_t COUNT>
@@ -559,6 +584,9 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix
         lastRow = std::min(lastRow, band.lastRow);
     }
 
+    // Laid a few rows at a time, so that what is set up to lay them is set up once.
+    std::array<Run, 32> runs;
+    std::size_t count = 0;
     for (int y = static_cast<int>(std::ceil(firstRow)); y <= lastRow; ++y) {
         const auto [inkLow, inkHigh] = within(ink, y, area.width);
         if (!(inkLow < inkHigh))
@@ -577,17 +605,16 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix
         // The samples step in fixed point from where the row enters the image's reach, ink or
         // not, so that each lands where it always has.
         const Point begin = rowStart + step * first;
-        int u = fixed(begin.x + Sampling::OFFSET) + (inkFirst - first) * acrossStep;
-        int v = fixed(begin.y + Sampling::OFFSET) + (inkFirst - first) * downStep;
-        Pixel* row = &pixels[(area.y + y) * canvas.pixelWidth() + area.x];
-        int x = inkFirst;
-#if defined(__SSE2__)
-        x = paintWide<Sampling>(image, row, x, inkLast, u, v, acrossStep, downStep, tint);
-#endif
-        for (; x < inkLast; ++x, u += acrossStep, v += downStep)
-            if (const Pixel sample = Sampling::sample(image, u, v))
-                row[x] = over(tint(sample), row[x]);
+        const int u = fixed(begin.x + Sampling::OFFSET) + (inkFirst - first) * acrossStep;
+        const int v = fixed(begin.y + Sampling::OFFSET) + (inkFirst - first) * downStep;
+        runs[count++] = {&pixels[(area.y + y) * canvas.pixelWidth() + area.x], inkFirst, inkLast, u,
+                         v};
+        if (count == runs.size()) {
+            lay<Sampling>(image, runs, acrossStep, downStep, tint);
+            count = 0;
+        }
     }
+    lay<Sampling>(image, std::span(runs).first(count), acrossStep, downStep, tint);
 }
 template <typename Sampling>
 void paintTinted(Bitmap& canvas, PixelRect area, const StampImage::Copy& image,
