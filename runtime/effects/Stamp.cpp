@@ -36,6 +36,17 @@ Pixel multiplied(Pixel pixel, Pixel tint) {
     return channel(0) | channel(8) | channel(16) | channel(24);
 }
 
+/// The most of a pixel's channels.
+std::uint32_t levelOf(Pixel pixel) {
+    return std::max({pixel & 0xFF, pixel >> 8 & 0xFF, pixel >> 16 & 0xFF, pixel >> 24});
+}
+
+/// The least level of the image's pixels that shows at all once multiplied by `factors`: below it
+/// every channel of the product rounds to 0, so that the pixel leaves the canvas as it was.
+std::uint32_t leastShownLevel(Pixel factors) {
+    return 127 / levelOf(factors) + 1;
+}
+
 /// Sample positions step along a row in 65536ths of the image's pixels.
 constexpr double ONE = 65536;
 
@@ -565,7 +576,11 @@ within(const std::array<Crossing, COUNT>& bands, int y, int width) {
 template <typename Sampling, typename Tint>
 void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix toSource,
            Tint tint) {
-    if (!image.ink)
+    // A mixed sample is no brighter than the brightest of its pixels, so only the pixels that
+    // show once tinted need be painted.
+    const std::optional<StampImage::Copy::Ink>& shown =
+        image.inkAtLeast(leastShownLevel(tint.factors()));
+    if (!shown)
         return;
     const std::span<Pixel> pixels = canvas.edit(area);
     const Point step{toSource.a, toSource.b};
@@ -576,7 +591,7 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix
     const std::array reach{crossing({1, 0}, -1, image.width + 1, origin, step, rowStep),
                            crossing({0, 1}, -1, image.height + 1, origin, step, rowStep)};
     // Most of a particle's square is clear, and its samples there are not even looked at.
-    const std::array ink = inkCrossings<Sampling>(*image.ink, origin, step, rowStep);
+    const std::array ink = inkCrossings<Sampling>(*shown, origin, step, rowStep);
     double firstRow = 0;
     double lastRow = area.height - 1;
     for (const Crossing& band : ink) {
@@ -627,28 +642,37 @@ void paintTinted(Bitmap& canvas, PixelRect area, const StampImage::Copy& image,
         paint<Sampling>(canvas, area, image, toSource, Tinted{factor});
 }
 
-/// The octagon round the pixels that are not transparent.
-std::optional<StampImage::Copy::Ink> inkOf(const StampImage::Copy& image) {
-    std::optional<StampImage::Copy::Ink> ink;
-    const auto widen = [](int(&extent)[2], int value) {
-        extent[0] = std::min(extent[0], value);
-        extent[1] = std::max(extent[1], value);
+/// The octagons round the pixels of each level and above, up to `levels`.
+std::vector<std::optional<StampImage::Copy::Ink>> inksOf(const StampImage::Copy& image,
+                                                         std::uint32_t levels) {
+    using Ink = StampImage::Copy::Ink;
+    std::vector<std::optional<Ink>> inks(levels);
+    const auto widen = [](std::optional<Ink>& ink, const Ink& more) {
+        if (!ink) {
+            ink = more;
+            return;
+        }
+        const auto span = [](int(&extent)[2], const int(&other)[2]) {
+            extent[0] = std::min(extent[0], other[0]);
+            extent[1] = std::max(extent[1], other[1]);
+        };
+        span(ink->columns, more.columns);
+        span(ink->rows, more.rows);
+        span(ink->sums, more.sums);
+        span(ink->differences, more.differences);
     };
     for (int row = 0; row < image.height; ++row)
-        for (int column = 0; column < image.width; ++column) {
-            if (!image.at(column, row))
-                continue;
-            if (!ink)
-                ink = StampImage::Copy::Ink{{column, column},
-                                            {row, row},
-                                            {column + row, column + row},
-                                            {column - row, column - row}};
-            widen(ink->columns, column);
-            widen(ink->rows, row);
-            widen(ink->sums, column + row);
-            widen(ink->differences, column - row);
-        }
-    return ink;
+        for (int column = 0; column < image.width; ++column)
+            if (const std::uint32_t level = std::min(levelOf(image.at(column, row)), levels))
+                widen(inks[level - 1], {{column, column},
+                                        {row, row},
+                                        {column + row, column + row},
+                                        {column - row, column - row}});
+    // Those of a level hold those of the levels above.
+    for (std::size_t level = levels - 1; level-- > 0;)
+        if (inks[level + 1])
+            widen(inks[level], *inks[level + 1]);
+    return inks;
 }
 
 } // namespace
@@ -685,7 +709,7 @@ const StampImage::Copy& StampImage::copy(const Bitmap& reduced, int halvings, Pi
             made.pixels[(y + Copy::BORDER) * stride + x + Copy::BORDER] =
                 tinted ? multiplied(pixel, tint) : pixel;
         }
-    made.ink = inkOf(made);
+    made.inkFrom = inksOf(made, tinted ? 1 : 255);
     return made;
 }
 

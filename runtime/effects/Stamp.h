@@ -31,15 +31,21 @@ public:
         int width = 0; ///< Of the image, without the border.
         int height = 0;
         std::vector<Pixel> pixels;
-        /// The least and the most of column, row, column + row and column - row over the pixels
-        /// that are not transparent, which bound the ink by an octagon. None if all are.
+        /// The least and the most of column, row, column + row and column - row over some of
+        /// its pixels, which bound them by an octagon.
         struct Ink {
             int columns[2];
             int rows[2];
             int sums[2];
             int differences[2];
         };
-        std::optional<Ink> ink;
+        /// For each level from 1 on, round the pixels with a channel of at least that level; none
+        /// where there are none. Only the first level is known of a tinted copy.
+        std::vector<std::optional<Ink>> inkFrom;
+
+        const std::optional<Ink>& inkAtLeast(std::uint32_t level) const {
+            return inkFrom[std::min<std::size_t>(level, inkFrom.size()) - 1];
+        }
 
         Pixel at(int column, int row) const {
             return pixels[(row + BORDER) * (width + 2 * BORDER) + column + BORDER];

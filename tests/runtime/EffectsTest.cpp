@@ -176,6 +176,34 @@ TEST_F(Effects, AStampPaintsAllOfItsInkWhereverItLiesInTheImage) {
     }
 }
 
+// A faint particle leaves the faintest pixels of its image unpainted, as they would not show;
+// every one that shows is painted. The image holds each level of grey once, and is laid square on
+// the canvas's pixels, so that each of its pixels is sampled as it is.
+TEST_F(Effects, AFaintStampPaintsEveryPixelThatShowsOnceTinted) {
+    const BitmapPtr levels = Bitmap::create({16, 16});
+    const std::span<Pixel> grey = levels->edit(levels->pixelRect());
+    for (std::uint32_t level = 0; level < grey.size(); ++level)
+        grey[level] = level * 0x01010101U;
+    StampImage image(levels);
+    const auto tinted = [](Pixel pixel, Pixel tint) {
+        Pixel product = 0;
+        for (const int shift : {0, 8, 16, 24})
+            product |= ((pixel >> shift & 0xFF) * (tint >> shift & 0xFF) + 127) / 255 << shift;
+        return product;
+    };
+    const Color under{0x80C040, 0.9};
+    for (const Color tint : {Color{0x336699, 0.1}, Color{WHITE.rgb, 0.03}, Color{0xFF0000, 0.01},
+                             Color{WHITE.rgb, 0.6}}) {
+        const BitmapPtr canvas = Bitmap::create({30, 30}, 1, under);
+        image.stamp(*canvas, Matrix::translation(5, 7), tint);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                EXPECT_EQ(canvas->pixel(x + 5, y + 7),
+                          over(tinted(grey[y * 16 + x], tint.toPixel()), under.toPixel()))
+                    << tint.alpha << " at " << x << "," << y;
+    }
+}
+
 TEST_F(Effects, AStampIsLaidOverWhatTheCanvasHolds) {
     StampImage image(Bitmap::create({48, 24}, 2, WHITE));
     const Color under{0x80C040, 0.9};
