@@ -44,7 +44,7 @@ std::uint32_t levelOf(Pixel pixel) {
 /// The least level of the image's pixels that shows at all once multiplied by `factors`: below it
 /// every channel of the product rounds to 0, so that the pixel leaves the canvas as it was.
 std::uint32_t leastShownLevel(Pixel factors) {
-    return 127 / levelOf(factors) + 1;
+    return 127 / std::max(levelOf(factors), 1U) + 1;
 }
 
 /// Sample positions step along a row in 65536ths of the image's pixels.
