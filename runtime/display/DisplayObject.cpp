@@ -9,6 +9,10 @@
 
 namespace runtime {
 
+void noteDrawingChange(DisplayObject& object) {
+    object.contentChanged();
+}
+
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() = default;
@@ -74,6 +78,11 @@ DisplayObject::Hit DisplayObject::hit(Point inParent, bool anything) {
         return {};
     const Point local = matrix.inverted().apply(inParent);
     return mask && !mask->contains(local) ? Hit{} : hitContent(local, anything);
+}
+
+void DisplayObject::contentChanged() {
+    if (onStage)
+        onStage->noteDrawingChange();
 }
 
 void DisplayObject::attach(Stage* stage) {
