@@ -136,6 +136,13 @@ private:
     friend Sprite;
     friend Stage;
 
+    /// The transform to the stage's coordinates, as of a count of the stage's changes.
+    struct KeptTransform {
+        const Stage* stage;
+        std::uint64_t changes;
+        Matrix toStage;
+    };
+
     Hit hit(Point inParent, bool anything);
     Matrix globalTransform() const;
 
@@ -145,6 +152,8 @@ private:
     Scope* ownScope = nullptr;
     /// The object as one picture, while it has filters or is flattened.
     mutable std::unique_ptr<Layer> layer;
+    /// Pointer tracking asks for it every frame, while it seldom changes.
+    mutable std::optional<KeptTransform> keptTransform;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

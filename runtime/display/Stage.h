@@ -93,7 +93,11 @@ private:
 
     Size frameSize() const;
     void noticeReshape();
-    void noteDrawingChange() { outOfDate = true; }
+    void noteDrawingChange() {
+        outOfDate = true;
+        ++changesHeard;
+    }
+    std::uint64_t drawingChanges() const { return changesHeard; }
     void pressKey(KeyEvent event);
 
     Scope& scope;
@@ -109,6 +113,7 @@ private:
     std::unique_ptr<Input> input;
     /// Something in the tree may look different from the frame that was last built.
     bool outOfDate = true;
+    std::uint64_t changesHeard = 0;
     std::optional<Framing> built;
     FrameSources sources;
 };
