@@ -47,8 +47,11 @@ void screen(benchmark::State& state, const std::string& menu) {
     app.app.loop().setFrameRate(FRAMES_PER_SECOND);
     app.frames(2);
 
+    SlowestFrame slowest;
     while (state.KeepRunningBatch(2 * FRAMES_PER_SECOND))
-        app.frames(2 * FRAMES_PER_SECOND);
+        for (int frame = 0; frame < 2 * FRAMES_PER_SECOND; ++frame)
+            slowest.measure([&] { app.frames(); });
+    slowest.report(state);
 }
 
 const bool REGISTERED = [] {

@@ -29,15 +29,17 @@ void transition(benchmark::State& state, const std::string& key) {
     manager->currentTransition = key;
     app.moveTo(area.center());
 
+    SlowestFrame slowest;
     const auto play = [&] {
         int frames = 0;
         for (manager->doTransition(from, to); manager->isRunning(); ++frames)
-            app.frames();
+            slowest.measure([&] { app.frames(); });
         return frames;
     };
     const int frames = play();
     while (state.KeepRunningBatch(frames))
         play();
+    slowest.report(state);
 }
 
 const bool REGISTERED = [] {

@@ -63,13 +63,14 @@ class Tour:
 
     def tap(self, menu, name):
         button = self.buttons.find(f"menu[@id='{menu}']/item[@name='{name}']")
-        x, y, width, height = player.box(button)
-        found = desktop.xdotool("getwindowgeometry", "--shell", self.me.window.id)
-        size = dict(line.split("=") for line in found.split())
-        window_width, window_height = int(size["WIDTH"]), int(size["HEIGHT"])
-        scale = min(window_width / 1024, window_height / 600)
-        left = (window_width - 1024 * scale) // 2
-        top = (window_height - 600 * scale) // 2
+        self.tap_in(*player.box(button))
+
+    def tap_in(self, x, y, width, height):
+        """The middle of a box in the game's own coordinates."""
+        geometry = window_geometry(self.me.window)
+        scale = min(geometry["WIDTH"] / 1024, geometry["HEIGHT"] / 600)
+        left = (geometry["WIDTH"] - 1024 * scale) // 2
+        top = (geometry["HEIGHT"] - 600 * scale) // 2
         place = player.GAME_LEFT + x + width / 2, y + height / 2
         self.me.window.click(left + scale * place[0], top + scale * place[1])
         self.me.window.move_pointer(1, 1)  # Parked over the wall, away from every button.
@@ -77,8 +78,59 @@ class Tour:
     def go(self, menu, name, until):
         self.me.repeat(lambda: self.tap(menu, name), until=until)
 
+    def play_the_last_scene(self):
+        """The bottom right of the selector's grid of 4 x 3 scenes."""
+        self.go("root", "scenes", until="ActionManager:showMenu,sceneSelect")
+        self.me.repeat(lambda: self.tap_in(655, 402, 48, 48), until="game state:playing")
 
-def screens(app, tour):
+    def win(self, full_screen=False):
+        """Finds every difference of the last scene, the last find in full screen if asked: only
+        in a window of the stage's size can the two pictures be told apart pixel by pixel."""
+        me = self.me
+        scene = me.scenes[-1]
+        shown = me.traced("ActionManager:showMenu,won")
+        if full_screen:
+            places = []
+            while not 0 < len(places) <= int(scene.get("displaycount")):  # Else in a transition.
+                time.sleep(0.3)
+                places = me.differences(scene)
+            for place in places[1:]:
+                me.click_in(*place)
+            time.sleep(1)
+            self.go("interface", "options", until="ActionManager:showMenu,optionsFromGame")
+            self.go("optionsFromGame", "fullScreen", until="playing sound:buttonClick")
+            time.sleep(1)
+            self.go("optionsFromGame", "resume", until="ActionManager:hideMenu")
+            me.repeat(lambda: self.tap_in(*places[0]), until="playing sound:sceneAdvance")
+        else:
+            me.solve(scene)
+        desktop.wait_for(lambda: me.traced("ActionManager:showMenu,won") > shown, "the ending")
+
+
+def window_geometry(window):
+    found = desktop.xdotool("getwindowgeometry", "--shell", window.id)
+    return {name: int(value) for name, value in (line.split("=") for line in found.split())}
+
+
+def the_hard_ending(tour, full_screen):
+    """Hard mode opens with a win, and its ending shows snow once a hard game is won; the selector's
+    last scene stands for a whole game. The scenes are played in a window."""
+    me = tour.me
+    if full_screen:
+        me.window.key("Escape")  # In full screen it only leaves full screen.
+        desktop.wait_for(lambda: window_geometry(me.window)["WIDTH"] == 1024, "a window")
+        me.origin = me.window.origin()
+    tour.go("won", "mainMenu", until="ActionManager:showMenu,root")
+    tour.play_the_last_scene()
+    tour.win()
+    tour.go("won", "playAgain", until="ActionManager:showMenu,selectDifficulty")
+    tour.go("selectDifficulty", "mode", until="playing sound:buttonClick")
+    tour.go("selectDifficulty", "back", until="ActionManager:showMenu,root")
+    tour.play_the_last_scene()
+    tour.win(full_screen)
+
+
+def screens(tour, full_screen):
     """Leads the app to each screen in turn; gives the screen's name once it is showing."""
     tour.me.window.move_pointer(1, 1)
     yield "the first screen"
@@ -97,6 +149,8 @@ def screens(app, tour):
     yield "a survival run"
     tour.go("survival", "quit", until="ActionManager:showMenu,won")
     yield "the end of a run"
+    the_hard_ending(tour, full_screen)
+    yield "the hard ending, with snow"
 
 
 def cost_of_each_screen(build, screen, storage, full_screen=False):
@@ -119,7 +173,7 @@ def cost_of_each_screen(build, screen, storage, full_screen=False):
             tour.go("optionsFromGame", "fullScreen", until="playing sound:buttonClick")
             time.sleep(1)
             tour.go("optionsFromGame", "mainMenu", until="ActionManager:showMenu,root")
-        for name in screens(app, tour):
+        for name in screens(tour, full_screen):
             costs[name] = percent_of_a_core(app)
             print(f"  {name}: {costs[name]:.2f} %", file=sys.stderr)
     return costs

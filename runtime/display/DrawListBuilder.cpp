@@ -106,6 +106,16 @@ void DrawListBuilder::addLayer(const DisplayObject& object) const {
     inner.depth = {}; // A layer is one flat picture.
     inner.addContent(object);
     layer.finish(object.filters, scale, margin, limit);
+    if (const auto& source = layer.source()) {
+        // Made straight into whatever the list is painted on, rather than into a bitmap of its own
+        // and then copied.
+        const Matrix fromPixels = RasterCache::toPixels(scale, layer.area()).inverted();
+        if (auto step = DrawOp::forSource(source, layer.area().toRect().size(),
+                                          plane.after(fromPixels), alpha)) {
+            add(std::move(*step));
+            return;
+        }
+    }
     addPixels(layer.bitmap(), layer.area());
 }
 

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
@@ -25,15 +26,18 @@ void useLargePages(const Bitmap& bitmap) {
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
-/// A picture faded in over another, both opaque and filling the area pixel for pixel, as in a
-/// cross-fade between two screens.
-struct Fade {
-    const Bitmap& under;
-    const Bitmap& over;
-    std::uint32_t alpha;
+/// Rows are made and filtered this many at a time, which stay in the cache in between.
+constexpr int BAND = 16;
+
+/// One opaque screen, or two with the second faded in over the first, each filling the area pixel
+/// for pixel, as in a cross-fade between two screens.
+struct Screens {
+    std::shared_ptr<const Bitmap> under;
+    std::shared_ptr<const Bitmap> over; ///< Null for one screen.
+    std::uint32_t alpha = 255;
 };
 
-std::optional<Fade> fadeOf(const DrawList& steps, const PixelRect& area) {
+std::optional<Screens> screensOf(const DrawList& steps, const PixelRect& area) {
     const auto fills = [&area](const DrawOp& step) {
         const auto matrix = step.placement.axisAligned();
         return step.bitmap && step.bitmap->isOpaque() && step.bounds == area && matrix &&
@@ -41,11 +45,85 @@ std::optional<Fade> fadeOf(const DrawList& steps, const PixelRect& area) {
                step.bitmap->pixelRect() == area.translated(-area.x, -area.y) &&
                step.part == step.bitmap->pixelRect().toRect();
     };
-    if (steps.size() != 2 || !fills(steps[0]) || !fills(steps[1]) || steps[0].alpha != 255 ||
-        steps[1].alpha == 0 || steps[1].alpha >= 255)
+    if (steps.empty() || steps.size() > 2 || !std::ranges::all_of(steps, fills) ||
+        steps[0].alpha != 255)
         return std::nullopt;
-    return Fade{*steps[0].bitmap, *steps[1].bitmap, steps[1].alpha};
+    if (steps.size() == 1 || steps[1].alpha == 255)
+        return Screens{steps.back().bitmap};
+    return Screens{steps[0].bitmap, steps[1].bitmap, steps[1].alpha};
 }
+
+/// The screens displaced, made band by band straight into the picture that shows them. Of two
+/// screens, only the rows that the next band reads are mixed, into a ring of rows that stays in the
+/// cache: so neither the mixed screens nor the displaced ones are ever written out whole.
+class DisplacedScreens : public PixelSource {
+public:
+    DisplacedScreens(Screens screens, Displacement map, const Matrix& toPixels, int reach,
+                     std::shared_ptr<std::vector<Pixel>> mixedRows)
+        : screens(std::move(screens)), map(std::move(map)), toPixels(toPixels), reach(reach),
+          mixedRows(std::move(mixedRows)) {}
+
+    void paint(Bitmap& target, const PixelRect& area, const PixelRect& placed) const override {
+        const PixelRect window = area.intersected(placed).translated(-placed.x, -placed.y);
+        const std::span<Pixel> pixels = target.edit(area);
+        const int stride = target.pixelWidth();
+        const auto rowsOf = [&](int first, int end) {
+            const auto at = static_cast<std::ptrdiff_t>(placed.y + first) * stride + placed.x;
+            return TargetRows{pixels.data() + at + window.x,
+                              stride,
+                              {window.x, first, window.width, end - first}};
+        };
+        if (!screens.over) {
+            // Nothing to mix: the filter reads the screen itself.
+            displace(map, SourceRows::of(*screens.under), rowsOf(window.y, window.bottom()),
+                     toPixels);
+            return;
+        }
+        const SourceRows mixed = prepareRing();
+        // Whatever the first band reads, a later one may read farther up.
+        int ready = std::max(window.y - reach, 0);
+        for (int first = window.y; first < window.bottom(); first += BAND) {
+            const int end = std::min(first + BAND, window.bottom());
+            // Mixing no farther ahead than the band reads keeps fewer rows in the cache at once.
+            const int needed = std::min(end + rowReach(map, toPixels, first, end), mixed.height);
+            while (ready < needed)
+                ready = mixRows(mixed, ready, needed);
+            displace(map, mixed, rowsOf(first, end), toPixels);
+        }
+    }
+
+private:
+    /// Enough rows for a band and those that it reads above and below it. A ring as tall as the
+    /// screens is the screens' own rows.
+    SourceRows prepareRing() const {
+        const int width = screens.under->pixelWidth();
+        const int height = screens.under->pixelHeight();
+        const auto wanted = std::bit_ceil(static_cast<unsigned>(BAND + 2 * reach));
+        const int held = wanted < static_cast<unsigned>(height) ? static_cast<int>(wanted) : height;
+        mixedRows->resize(static_cast<std::size_t>(held) * width);
+        return {mixedRows->data(), width, height, held};
+    }
+
+    /// Mixes rows from `first` on, as many before `end` as lie side by side in the ring, and gives
+    /// the row after them.
+    int mixRows(const SourceRows& ring, int first, int end) const {
+        const int slot = ring.slot(first);
+        const int count = std::min(end - first, ring.held - slot);
+        const auto from = static_cast<std::size_t>(first) * ring.width;
+        const auto length = static_cast<std::size_t>(count) * ring.width;
+        paintFade(
+            screens.under->pixels().subspan(from, length),
+            screens.over->pixels().subspan(from, length), screens.alpha,
+            std::span(*mixedRows).subspan(static_cast<std::size_t>(slot) * ring.width, length));
+        return first + count;
+    }
+
+    Screens screens;
+    Displacement map;
+    Matrix toPixels;
+    int reach;
+    std::shared_ptr<std::vector<Pixel>> mixedRows;
+};
 
 } // namespace
 
@@ -72,23 +150,44 @@ void Layer::finish(const std::vector<Filter>& filters, Point scale, Margin margi
     repaint();
 }
 
+const BitmapPtr& Layer::bitmap() {
+    if (live && !made) {
+        // Placed where it cannot be painted straight from its source.
+        if (!front || front->size() != keptArea.toRect().size())
+            front = Bitmap::create(keptArea.toRect().size());
+        live->paint(*front, front->pixelRect(), front->pixelRect());
+        front->declareOpaque();
+        made = true;
+    }
+    return front;
+}
+
 void Layer::repaint() {
+    live = nullptr;
+    made = false;
     const Rect area = keptArea.toRect();
     if (!Bitmap::canHold(area.width, area.height)) {
         front = back = nullptr;
         return;
     }
+    const Matrix toPixels = RasterCache::toPixels(keptScale, keptArea);
+    const auto reach = keptFilters.size() == 1 ? rowReach(keptFilters[0], toPixels) : std::nullopt;
+    if (auto screens = reach ? screensOf(keptSteps, keptArea) : std::nullopt) {
+        live = std::make_shared<DisplacedScreens>(std::move(*screens),
+                                                  std::get<Displacement>(keptFilters[0]), toPixels,
+                                                  *reach, mixedRows);
+        back = nullptr;
+        return;
+    }
+
     const auto prepare = [&area](BitmapPtr& bitmap) {
         if (!bitmap || bitmap->size() != area.size()) {
             bitmap = Bitmap::create(area.size());
             useLargePages(*bitmap);
         }
     };
-
     prepare(front);
-    const Matrix toPixels = RasterCache::toPixels(keptScale, keptArea);
-    if (const auto reach =
-            keptFilters.size() == 1 ? rowReach(keptFilters[0], toPixels) : std::nullopt) {
+    if (reach) {
         prepare(back);
         paintInBands(*reach, toPixels);
         return;
@@ -105,10 +204,6 @@ void Layer::repaint() {
 // A stage-sized picture does not stay in the cache between painting it and filtering it. A few
 // rows at a time do, when the filter reads no farther than the rows that have just been painted.
 void Layer::paintInBands(int reach, const Matrix& toPixels) {
-    constexpr int BAND = 16;
-    // Two screens in a cross-fade are mixed in one pass, rather than copying one and then
-    // compositing the other onto it.
-    const std::optional<Fade> fade = fadeOf(keptSteps, keptArea);
     bool opaque = true;
     int painted = 0;
     for (int first = 0; first < keptArea.height; first += BAND) {
@@ -116,12 +211,8 @@ void Layer::paintInBands(int reach, const Matrix& toPixels) {
         if (const int needed = std::min(end + reach, keptArea.height); needed > painted) {
             const PixelRect rows{keptArea.x, keptArea.y + painted, keptArea.width,
                                  needed - painted};
-            if (fade)
-                paintFade(fade->under, fade->over, fade->alpha, *front, painted, needed);
-            else
-                opaque =
-                    paintList(keptSteps, *front, rows, TRANSPARENT, keptArea.toRect().topLeft()) &&
-                    opaque;
+            opaque = paintList(keptSteps, *front, rows, TRANSPARENT, keptArea.toRect().topLeft()) &&
+                     opaque;
             painted = needed;
         }
         applyFilterToRows(keptFilters[0], *front, *back, toPixels, first, end);

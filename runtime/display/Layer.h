@@ -21,7 +21,10 @@ public:
                 const PixelRect& limit);
 
     /// Null if there is nothing to show.
-    const BitmapPtr& bitmap() const { return front; }
+    const BitmapPtr& bitmap();
+    /// What makes the picture as it is painted, where it can be made so; else null, and the
+    /// picture is only in the bitmap.
+    const std::shared_ptr<const PixelSource>& source() const { return live; }
     PixelRect area() const { return keptArea; }
 
 private:
@@ -33,6 +36,11 @@ private:
     std::vector<Filter> keptFilters;
     Point keptScale;
     PixelRect keptArea;
+    std::shared_ptr<const PixelSource> live;
+    /// Whether the front holds what the live source makes.
+    bool made = false;
+    /// The few rows that the live source mixes ahead of the filter, kept from frame to frame.
+    std::shared_ptr<std::vector<Pixel>> mixedRows = std::make_shared<std::vector<Pixel>>();
     BitmapPtr front;
     BitmapPtr back;
 };

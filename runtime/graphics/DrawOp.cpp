@@ -261,11 +261,28 @@ DrawOp DrawOp::forColor(const PixelRect& bounds, Color color) {
         .bounds = bounds, .color = pixel, .solid = alphaOf(pixel) == 255 ? bounds : PixelRect{}};
 }
 
+std::optional<DrawOp> DrawOp::forSource(std::shared_ptr<const PixelSource> source, Size size,
+                                        const Projection& placement, double alpha) {
+    const auto matrix = placement.axisAligned();
+    if (toFactor(alpha) != 255 || !matrix || !isUnscaled(matrix->a, size.width) ||
+        !isUnscaled(matrix->d, size.height))
+        return std::nullopt;
+    // Placed as a bitmap of that size would be, so that either paints the same pixels.
+    const PixelRect placed = PixelRect::nearest(matrix->apply(Rect::of(size)));
+    return DrawOp{.bounds = placed,
+                  .source = std::move(source),
+                  .solid = placed,
+                  .placement = Projection::of(Matrix::translation(placed.x, placed.y))};
+}
+
 void DrawOp::paint(Bitmap& target, const PixelRect& area, Point origin) const {
     const PixelRect pixels = relativeTo(origin, area).intersected(target.pixelRect());
     if (pixels.empty())
         return;
-    if (!bitmap) {
+    if (source) {
+        // Its solid rectangle is where it is placed, whatever part of it is shown.
+        source->paint(target, pixels, relativeTo(origin, solid));
+    } else if (!bitmap) {
         fillOver(target, pixels, color);
     } else if (const auto matrix = placement.axisAligned()) {
         const Matrix shown = matrix->then(Matrix::translation(-origin.x, -origin.y));
@@ -315,13 +332,12 @@ bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
     return open.empty();
 }
 
-void paintFade(const Bitmap& under, const Bitmap& above, std::uint32_t alpha, Bitmap& target,
-               int first, int end) {
-    const std::ptrdiff_t from = static_cast<std::ptrdiff_t>(first) * target.pixelWidth();
-    const std::ptrdiff_t length = static_cast<std::ptrdiff_t>(end - first) * target.pixelWidth();
-    const Pixel* bottom = under.pixels().data() + from;
-    const Pixel* top = above.pixels().data() + from;
-    Pixel* out = target.edit({0, first, target.pixelWidth(), end - first}).data() + from;
+void paintFade(std::span<const Pixel> under, std::span<const Pixel> above, std::uint32_t alpha,
+               std::span<Pixel> target) {
+    const auto length = static_cast<std::ptrdiff_t>(target.size());
+    const Pixel* bottom = under.data();
+    const Pixel* top = above.data();
+    Pixel* out = target.data();
     std::ptrdiff_t at = 0;
 #ifdef __SSE2__
     // Four pixels at a time, each channel rounded as `scalePixel` rounds it. Neither share can

@@ -7,6 +7,16 @@
 
 namespace runtime {
 
+/// Opaque pixels that are made as they are painted, for a picture that would otherwise be made
+/// whole in a bitmap of its own only to be copied into another. Any area is painted alike.
+class PixelSource {
+public:
+    virtual ~PixelSource() = default;
+    /// Overwrites `area` of the target, which lies within `placed`, where the source's pixels lie
+    /// on the target.
+    virtual void paint(Bitmap& target, const PixelRect& area, const PixelRect& placed) const = 0;
+};
+
 /// One step of painting: a rectangle of one colour, or a part of a bitmap. Everything on the screen
 /// comes down to a list of these. Two equal steps paint equal pixels, whatever area they are asked
 /// for, which is what lets the compositor repaint only where two lists differ.
@@ -16,6 +26,10 @@ struct DrawOp {
     static DrawOp forBitmap(std::shared_ptr<const Bitmap> bitmap, const Rect& part,
                             const Projection& placement, double alpha, bool smooth);
     static DrawOp forColor(const PixelRect& bounds, Color color);
+    /// The step for a source of that pixel size, or nothing where it could only be painted from a
+    /// bitmap: where the placement scales or turns it, or the alpha lets the ground show through.
+    static std::optional<DrawOp> forSource(std::shared_ptr<const PixelSource> source, Size size,
+                                           const Projection& placement, double alpha);
 
     /// Paints inside `area`, which lies within the bounds. `origin` is where the target's first
     /// pixel is in the coordinates of the step.
@@ -23,6 +37,7 @@ struct DrawOp {
 
     PixelRect bounds; ///< No pixel outside them is touched.
     std::shared_ptr<const Bitmap> bitmap;
+    std::shared_ptr<const PixelSource> source; ///< Instead of a bitmap, placed by whole pixels.
     std::uint64_t version = 0;
     Pixel color = 0; ///< Without a bitmap.
     std::uint32_t alpha = 255;
@@ -46,10 +61,10 @@ bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
 /// once a few frames have not painted them.
 void endFrame();
 
-/// Composites the opaque `above` at `alpha`, from 0 to 255, onto the opaque `under`, in the rows of
-/// `target` from `first` up to `end`: the pixels that painting one step of each would give, in one
-/// pass. All three have the same pixel size.
-void paintFade(const Bitmap& under, const Bitmap& above, std::uint32_t alpha, Bitmap& target,
-               int first, int end);
+/// Composites the opaque pixels `above` at `alpha`, from 0 to 255, onto the opaque `under`, into
+/// `target`: the pixels that painting one step of each would give, in one pass. All three are as
+/// long.
+void paintFade(std::span<const Pixel> under, std::span<const Pixel> above, std::uint32_t alpha,
+               std::span<Pixel> target);
 
 } // namespace runtime

@@ -63,6 +63,43 @@ void applyFilter(const Filter& filter, const Bitmap& source, Bitmap& target,
 /// nothing for a filter that may read any row, or that cannot be applied a few rows at a time.
 std::optional<int> rowReach(const Filter& filter, const Matrix& toPixels);
 
+/// The picture that a displacement reads: all its rows, or a ring of a few of them, a power of two
+/// long, in which row y lies at y modulo the length. A ring lets a tall picture be made a few rows
+/// ahead of the filter in memory that stays in the cache.
+struct SourceRows {
+    const Pixel* pixels;
+    int width;
+    int height; ///< Of the whole picture.
+    int held;   ///< Rows in memory: the height, or the ring's length.
+
+    static SourceRows of(const Bitmap& bitmap) {
+        return {bitmap.pixels().data(), bitmap.pixelWidth(), bitmap.pixelHeight(),
+                bitmap.pixelHeight()};
+    }
+    /// Of the row numbers, the bits that count in memory.
+    int mask() const { return held == height ? -1 : held - 1; }
+    /// Where row y lies in memory, counted in rows.
+    int slot(int y) const { return y & mask(); }
+    const Pixel* row(int y) const { return pixels + static_cast<std::ptrdiff_t>(slot(y)) * width; }
+};
+
+/// Where a displacement writes `area` of its picture: the area's first pixel at `pixels`, each row
+/// `stride` pixels after the one above.
+struct TargetRows {
+    Pixel* pixels;
+    std::ptrdiff_t stride;
+    PixelRect area;
+};
+
+/// Writes the displaced pixels of the target's area, reading only the rows of the source that
+/// `rowReach` allows round the area's rows.
+void displace(const Displacement& map, const SourceRows& source, const TargetRows& target,
+              const Matrix& toPixels);
+
+/// As `rowReach`, for the rows of the displaced picture from `first` up to `end` alone, which may
+/// read fewer where the water is calmer. Never more than for all rows.
+int rowReach(const Displacement& map, const Matrix& toPixels, int first, int end);
+
 /// As `applyFilter`, for the rows of `target` from `first` up to `end` alone, which read only the
 /// rows of `source` that `rowReach` allows. Only for a filter that has a row reach; it leaves the
 /// target's opacity to the caller.

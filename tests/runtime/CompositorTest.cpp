@@ -167,13 +167,75 @@ TEST_F(CompositorTest, ADisplacementReachesRowsFarBelowAndAboveOnATallPicture) {
     }
 }
 
-TEST_F(CompositorTest, AFadeUnderADisplacementIsTheFadedPictureDisplaced) {
-    // Of a width that leaves a few pixels over from any number of them taken at once.
-    stage.setScaleMode(ScaleMode::NoScale);
-    resizeWindow({101, 70});
-    const Size size = stage.size();
-    std::uint32_t seed = 12345;
-    const auto noise = [&] {
+TEST(Displacement, AWayAcrossRowsReadsEachPixelFromItsOwnPlace) {
+    // Each pixel holds its own place, and the water only lifts and lowers the columns, by amounts
+    // that slope across the stretches, so that every stretch crosses rows. Its widths leave a few
+    // pixels over from any number of them taken at once.
+    constexpr int HEIGHT = 200;
+    for (const int width : {300, 301, 307}) {
+        SCOPED_TRACE(width);
+        const auto places = Bitmap::create({static_cast<double>(width), HEIGHT});
+        auto pixel = places->edit(places->pixelRect()).begin();
+        for (std::uint32_t y = 0; y < HEIGHT; ++y)
+            for (std::uint32_t x = 0; x < static_cast<std::uint32_t>(width); ++x)
+                *pixel++ = 0xFF000000 | y << 12 | x;
+        places->declareOpaque();
+        static constexpr std::array<std::array<float, 2>, 4> lifts{
+            {{0, 8}, {0, -6}, {0, 10}, {0, 0}}};
+        std::vector<std::array<float, 2>> offsets(lifts.begin(), lifts.end());
+        offsets.insert(offsets.end(), lifts.begin(), lifts.end());
+        const Displacement water{Rect::of(places->size()), 4, 2, offsets};
+        const auto shown = Bitmap::create(places->size());
+        applyFilter(water, *places, *shown, Matrix{});
+
+        // The grid's points are held inside the picture, and the ways run straight between them.
+        const auto edge = [width](int column) { return std::floor(width * column / 3.0 + 0.5); };
+        for (int y = 0; y < HEIGHT; ++y) {
+            const auto down = [y](int column) {
+                return std::clamp(y + 0.5 + lifts[column][1], 0.0, HEIGHT - 0.01);
+            };
+            int before = -1;
+            for (int x = 0; x < width; ++x) {
+                const int column = x < edge(1) ? 0 : x < edge(2) ? 1 : 2;
+                const double along = (x - edge(column)) / (edge(column + 1) - edge(column));
+                const double row = down(column) + (down(column + 1) - down(column)) * along;
+                const Pixel read = shown->pixels()[static_cast<std::size_t>(y) * width + x];
+                const auto across = static_cast<int>(read & 0xFFF);
+                ASSERT_NEAR(across, x, 1) << x << ", " << y;
+                ASSERT_GE(across, before) << x << ", " << y;
+                ASSERT_NEAR(static_cast<int>((read >> 12) & 0xFFF), row, 1.05) << x << ", " << y;
+                before = across;
+            }
+        }
+    }
+}
+
+/// Two screens of noise in one layer, the upper one faded in, under water.
+class DisplacedFadeTest : public CompositorTest {
+protected:
+    void show(Size size) {
+        stage.setScaleMode(ScaleMode::NoScale);
+        resizeWindow(size);
+        layer = stage.add<Sprite>();
+        layer->add<BitmapView>(noise(size));
+        above = layer->add<BitmapView>(noise(size));
+        // Calmer at the top and the bottom than across the middle.
+        water = {Rect::of(size),
+                 3,
+                 3,
+                 {{0, 0}, {3, -4}, {0, 0}, {-5, 20}, {6, -18}, {2, -3}, {0, 0}, {-2, 6}, {0, 0}}};
+    }
+
+    /// The layer's picture without the water, then displaced by the plain filter.
+    BitmapPtr expected() {
+        layer->filters = {};
+        const BitmapPtr faded = screenshot();
+        const BitmapPtr displaced = Bitmap::create(faded->size());
+        applyFilter(water, *faded, *displaced, Matrix{});
+        return displaced;
+    }
+
+    BitmapPtr noise(Size size) {
         const auto bitmap = Bitmap::create(size);
         for (Pixel& pixel : bitmap->edit(bitmap->pixelRect())) {
             seed = seed * 1664525 + 1013904223;
@@ -181,25 +243,48 @@ TEST_F(CompositorTest, AFadeUnderADisplacementIsTheFadedPictureDisplaced) {
         }
         bitmap->declareOpaque();
         return bitmap;
-    };
-    const auto layer = stage.add<Sprite>();
-    layer->add<BitmapView>(noise());
-    const auto above = layer->add<BitmapView>(noise());
-    const Displacement water{
-        Rect::of(size),
-        3,
-        3,
-        {{0, 0}, {3, -4}, {0, 0}, {-5, 2}, {6, 5}, {2, -3}, {0, 0}, {-2, 6}, {0, 0}}};
-    for (const double alpha : {0.0, 1 / 255.0, 0.3, 0.5, 0.77, 254 / 255.0, 1.0}) {
-        SCOPED_TRACE(alpha);
-        above->alpha = alpha;
-        layer->filters = {};
-        const BitmapPtr faded = screenshot();
-        const BitmapPtr expected = Bitmap::create(size);
-        applyFilter(water, *faded, *expected, Matrix{});
-        layer->filters = {water};
-        EXPECT_TRUE(samePixels(*screenshot(), *expected));
     }
+
+    std::uint32_t seed = 12345;
+    SpritePtr layer;
+    std::shared_ptr<BitmapView> above;
+    Displacement water;
+};
+
+TEST_F(DisplacedFadeTest, IsTheFadedPictureDisplaced) {
+    // Of a width that leaves a few pixels over from any number of them taken at once, and as tall
+    // as a few rows, or as many more as the mixing runs ahead of the water.
+    for (const Size size : {Size{101, 70}, Size{101, 300}}) {
+        show(size);
+        for (const double alpha : {0.0, 1 / 255.0, 0.3, 0.5, 0.77, 254 / 255.0, 1.0}) {
+            SCOPED_TRACE(testing::Message() << size.height << " rows at " << alpha);
+            above->alpha = alpha;
+            const BitmapPtr wanted = expected();
+            layer->filters = {water};
+            EXPECT_TRUE(samePixels(*screenshot(), *wanted));
+        }
+        stage.removeChild(*layer);
+    }
+}
+
+TEST_F(DisplacedFadeTest, IsTheSameRepaintedInPartsAndSeenThroughAnAlpha) {
+    show({101, 300});
+    above->alpha = 0.4;
+    const BitmapPtr wanted = expected();
+
+    // Taking the box away repaints only the part of the layer that it hid.
+    layer->filters = {water};
+    const auto box = addBox(stage, {7, 150, 60, 41}, RED);
+    screenshot();
+    stage.removeChild(*box);
+    EXPECT_TRUE(samePixels(*screenshot(), *wanted));
+
+    // A translucent layer is made in a bitmap of its own, and is that picture seen through.
+    layer->alpha = 0.5;
+    const BitmapPtr seenThrough = screenshot();
+    stage.removeChild(*layer);
+    stage.add<BitmapView>(wanted)->alpha = 0.5;
+    EXPECT_TRUE(samePixels(*seenThrough, *screenshot()));
 }
 
 TEST_F(CompositorTest, NestedRotationsInDepthAreSeenInPerspective) {

@@ -111,6 +111,19 @@ class Window:
     def resize(self, width, height):
         xdotool("windowsize", "--sync", self.id, width, height)
 
+    def origin(self):
+        """Where the window's inside begins on the screen, whatever frame a window manager gave it."""
+        x11 = ctypes.CDLL("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        server = ctypes.c_void_p(x11.XOpenDisplay(None))
+        x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        root = ctypes.c_ulong(x11.XDefaultRootWindow(server))
+        x11.XTranslateCoordinates(server, ctypes.c_ulong(self.id), root, 0, 0,
+                                  ctypes.byref(x), ctypes.byref(y), ctypes.byref(child))
+        x11.XCloseDisplay(server)
+        return x.value, y.value
+
     def close(self):
         """As a window manager's close button does; xdotool can only destroy a window."""
         x11 = ctypes.CDLL("libX11.so.6")

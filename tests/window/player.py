@@ -24,6 +24,7 @@ class Player:
         self.scenes = self.document.findall("imageSet")
         self.log = log
         self.window = desktop.Window("Vellumere")
+        self.origin = 0, 0  # Where the window's inside begins on the screen.
 
     def traced(self, text):
         return self.log.read_text().count(text)
@@ -51,11 +52,12 @@ class Player:
     def differences(self, scene):
         self.window.move_pointer(0, 0)  # Takes the cross-hair off the pictures.
         time.sleep(0.1)
+        left, top = self.origin
         return [
             (x, y, width, height)
             for x, y, width, height in map(box, scene.findall("difArea"))
-            if self.screen.area(GAME_LEFT + x, y, width, height)
-            != self.screen.area(GAME_LEFT + PAIR_DISTANCE + x, y, width, height)
+            if self.screen.area(left + GAME_LEFT + x, top + y, width, height)
+            != self.screen.area(left + GAME_LEFT + PAIR_DISTANCE + x, top + y, width, height)
         ]
 
     def solve(self, scene):
