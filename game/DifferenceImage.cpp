@@ -55,7 +55,7 @@ void DifferenceImage::registerClick(double clickX, double clickY) {
     // What the tap sets off may start another game, which drops the scene.
     const auto keptScene = scene.shared_from_this();
 
-    const Point point{clickX - std::min(x, 0.0), clickY - std::min(y, 0.0)};
+    const Point point{clickX - std::min(x.get(), 0.0), clickY - std::min(y.get(), 0.0)};
     if (menuScreen && menuScreen->registerClick(point.x, point.y))
         return;
     if (DifferenceArea* winner = nearestValidArea(point))

@@ -106,7 +106,7 @@ void FullScreenDisabledPopup::addCloseButton(Sprite& box) {
             button.filters = {ColorTransform{1.5, 1.5, 1.5}};
         })
         .detach();
-    button.pointerOut.connect([&button](PointerEvent&) { button.filters.clear(); }).detach();
+    button.pointerOut.connect([&button](PointerEvent&) { button.filters = {}; }).detach();
     button.clicked
         .connect([this](PointerEvent& event) {
             event.stopPropagation();

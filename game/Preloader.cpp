@@ -137,7 +137,7 @@ void Preloader::sizeGame() {
     const double scale = room.width / native.width;
     setScale(scale);
     y = room.height - native.height * scale;
-    state.set("debug", y);
+    state.set("debug", y.get());
     state.set("titleY", (TITLE_MARGIN - y) / scale);
 }
 

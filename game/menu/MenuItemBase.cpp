@@ -221,10 +221,11 @@ void MenuItemBase::setText() {
 }
 
 void MenuItemBase::showFilters(bool hovered) {
-    filters.clear();
+    std::vector<Filter> shown;
     for (const Xml& element : myData.children("filter"))
         if (const std::optional<DropShadow> shadow = getBitmapFilter(engine, element, hovered))
-            filters.emplace_back(*shadow);
+            shown.emplace_back(*shadow);
+    filters = std::move(shown);
 }
 
 void MenuItemBase::startFrameCheck() {

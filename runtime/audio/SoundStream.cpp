@@ -14,6 +14,8 @@ SoundStream::SoundStream(std::string_view bytes, double start, int times)
     // The library cannot seek to the very end.
     if (beginning > 0)
         decoder.seek(std::min(beginning, duration() - 1000 / decoder.sampleRate()));
+    else
+        fromStart = 0;
 }
 
 std::size_t SoundStream::read(std::span<StereoFrame> frames) {
@@ -33,13 +35,39 @@ std::size_t SoundStream::read(std::span<StereoFrame> frames) {
 
 bool SoundStream::refill() {
     taken = 0;
-    filled = decoder.read(block);
+    filled = readBlock();
     if (filled == 0 && repeatsLeft > 0) {
         --repeatsLeft;
-        decoder.seek(0);
-        filled = decoder.read(block);
+        rewind();
+        filled = readBlock();
     }
     return filled > 0;
+}
+
+// The decoded frames are the very ones that the decoder would give next, so the switch is seamless.
+std::size_t SoundStream::readBlock() {
+    if (const auto* frames = decodedFrames()) {
+        const std::size_t at = std::min(*fromStart, frames->size());
+        const std::size_t count = std::min(block.size(), frames->size() - at);
+        std::copy_n(frames->begin() + static_cast<std::ptrdiff_t>(at), count, block.begin());
+        *fromStart += count;
+        return count;
+    }
+    const std::size_t count = decoder.read(block);
+    if (fromStart)
+        *fromStart += count;
+    return count;
+}
+
+void SoundStream::rewind() {
+    // Once the decoded frames serve, the decoder is not read again.
+    if (!decodedFrames())
+        decoder.seek(0);
+    fromStart = 0;
+}
+
+const std::vector<StereoFrame>* SoundStream::decodedFrames() const {
+    return ahead && fromStart ? ahead->frames() : nullptr;
 }
 
 } // namespace runtime

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "runtime/audio/DecodedSound.h"
 #include "runtime/audio/VorbisDecoder.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <span>
 
 namespace runtime {
@@ -12,6 +15,10 @@ class SoundStream {
 public:
     /// `start` is in milliseconds. Throws an Error if the bytes are not a sound.
     SoundStream(std::string_view bytes, double start, int times);
+
+    /// Once `sound` holds the whole of the stream's sound, the stream reads its frames from there,
+    /// from the first place where it knows where it stands in the file. On the thread that reads.
+    void readFrom(std::shared_ptr<const DecodedSound> sound) { ahead = std::move(sound); }
 
     /// These are in milliseconds: of the sound once, and where in it the stream begins.
     double duration() const { return decoder.duration(); }
@@ -24,8 +31,14 @@ public:
 
 private:
     bool refill();
+    std::size_t readBlock();
+    void rewind();
+    const std::vector<StereoFrame>* decodedFrames() const;
 
     VorbisDecoder decoder;
+    std::shared_ptr<const DecodedSound> ahead;
+    /// Frames of the file read since it was at its start; unknown after a seek elsewhere.
+    std::optional<std::size_t> fromStart;
     double beginning;
     int repeatsLeft;
     double total;

@@ -5,7 +5,7 @@
 namespace runtime {
 
 Handle animate(Scope& scope, DisplayObject& object, Property property, Tween tween) {
-    constexpr double DisplayObject::*FIELDS[] = {
+    constexpr Drawn<double> DisplayObject::*FIELDS[] = {
         &DisplayObject::x,      &DisplayObject::y,        &DisplayObject::scaleX,
         &DisplayObject::scaleY, &DisplayObject::rotation, &DisplayObject::alpha,
     };
@@ -20,7 +20,7 @@ Handle animate(Scope& scope, DisplayObject& object, Property property, Tween twe
     Animated value{&object, static_cast<int>(property)};
     value.get = [target, field] {
         const auto alive = target.lock();
-        return alive ? alive.get()->*field : 0;
+        return alive ? (alive.get()->*field).get() : 0.0;
     };
     value.set = [target, field](double number) {
         if (const auto alive = target.lock())

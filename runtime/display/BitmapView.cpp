@@ -5,7 +5,7 @@
 namespace runtime {
 
 BitmapView::BitmapView(BitmapPtr bitmap, bool smoothing)
-    : bitmap(std::move(bitmap)), smoothing(smoothing) {}
+    : bitmap(*this, std::move(bitmap)), smoothing(*this, smoothing) {}
 
 Rect BitmapView::localBounds() const {
     return bitmap ? bitmap->rect() : Rect{};

@@ -10,14 +10,15 @@ class BitmapView : public DisplayObject {
 public:
     explicit BitmapView(BitmapPtr bitmap = nullptr, bool smoothing = true);
 
-    BitmapPtr bitmap;
-    bool smoothing;
+    Drawn<BitmapPtr> bitmap;
+    Drawn<bool> smoothing;
 
     Rect localBounds() const override;
 
 protected:
     void draw(const DrawListBuilder& builder) const override;
     Hit hitContent(Point local, bool anything) override;
+    bool tellsItsChanges() const override { return true; }
 };
 
 } // namespace runtime

@@ -9,6 +9,10 @@
 
 namespace runtime {
 
+void noteDrawingChange(DisplayObject& object) {
+    object.contentChanged();
+}
+
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() = default;
@@ -31,10 +35,16 @@ Matrix DisplayObject::transform() const {
         .then(Matrix::translation(x, y));
 }
 
+// On a stage, neither the object nor any of its ancestors can move without the stage hearing of it.
 Matrix DisplayObject::globalTransform() const {
+    if (onStage && keptTransform && keptTransform->stage == onStage &&
+        keptTransform->changes == onStage->drawingChanges())
+        return keptTransform->toStage;
     Matrix matrix = transform();
     for (const DisplayObject* above = container; above; above = above->container)
         matrix = matrix.then(above->transform());
+    if (onStage)
+        keptTransform = {onStage, onStage->drawingChanges(), matrix};
     return matrix;
 }
 
@@ -74,6 +84,11 @@ DisplayObject::Hit DisplayObject::hit(Point inParent, bool anything) {
         return {};
     const Point local = matrix.inverted().apply(inParent);
     return mask && !mask->contains(local) ? Hit{} : hitContent(local, anything);
+}
+
+void DisplayObject::contentChanged() {
+    if (onStage)
+        onStage->noteDrawingChange();
 }
 
 void DisplayObject::attach(Stage* stage) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/base/Signal.h"
+#include "runtime/display/Drawn.h"
 #include "runtime/display/Events.h"
 #include "runtime/graphics/Filter.h"
 
@@ -20,13 +21,16 @@ struct Perspective {
     double fieldOfView =
         55; ///< In degrees, across twice the vanishing point's distance from x = 0.
     Point vanishingPoint;
+
+    bool operator==(const Perspective&) const = default;
 };
 
 /// A node of the display tree; always owned by a shared_ptr.
 ///
-/// Its properties are plain fields: the compositor compares each frame with the last and repaints
-/// what differs, so nobody has to announce a change. An object whose position or scale is not
-/// finite is not drawn and takes no pointer.
+/// Its properties are fields that read as plain values. Those that decide how it looks tell its
+/// stage when they change, so that a still screen costs no drawing; the compositor compares each
+/// frame that is drawn with the last and repaints what differs. An object whose position or scale
+/// is not finite is not drawn and takes no pointer.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject();
@@ -35,26 +39,26 @@ public:
     virtual ~DisplayObject();
 
     std::string name;
-    double x = 0;
-    double y = 0;
-    double scaleX = 1;
-    double scaleY = 1;
-    double rotation = 0; ///< In degrees, clockwise.
+    Drawn<double> x{*this, 0};
+    Drawn<double> y{*this, 0};
+    Drawn<double> scaleX{*this, 1};
+    Drawn<double> scaleY{*this, 1};
+    Drawn<double> rotation{*this, 0}; ///< In degrees, clockwise.
     /// In degrees. A positive `rotationY` brings the right side towards the viewer, a negative
     /// `rotationX` the bottom. They change only how the object is drawn, not its bounds.
-    double rotationX = 0;
-    double rotationY = 0;
-    double alpha = 1;
-    bool visible = true;
+    Drawn<double> rotationX{*this, 0};
+    Drawn<double> rotationY{*this, 0};
+    Drawn<double> alpha{*this, 1};
+    Drawn<bool> visible{*this, true};
     /// Outside this rectangle of its own coordinates the object is neither seen nor hit.
-    std::optional<Rect> mask;
-    std::vector<Filter> filters;
+    Drawn<std::optional<Rect>> mask{*this, std::nullopt};
+    Drawn<std::vector<Filter>> filters{*this, {}};
     /// Drawn as one picture, as an object with filters is, so that its alpha fades it as a whole.
     /// Otherwise each thing in it is faded by itself, and what lies beneath shows through: dark
     /// letters on a light ground all but vanish while both are faint.
-    bool flattened = false;
+    Drawn<bool> flattened{*this, false};
     /// Without one, that of the nearest ancestor holds; the stage's looks at its own centre.
-    std::optional<Perspective> perspective;
+    Drawn<std::optional<Perspective>> perspective{*this, std::nullopt};
     /// False lets the pointer through the object itself, though not through its children.
     bool mouseEnabled = true;
     /// Shows the hand while the pointer is over the object or anything in it.
@@ -119,11 +123,25 @@ protected:
     virtual void attach(Stage* stage);
     /// Tells the listeners of an arrival or departure, as an event of the scope.
     virtual void announce(Scope* scope);
+    /// For a subclass whose drawing follows state of its own: the next frame may look different.
+    void contentChanged();
+    /// Whether `draw` follows only what tells the stage of its changes: the properties, what
+    /// calls `contentChanged`, and the versions of the bitmaps that it draws. An object that
+    /// cannot tell is drawn anew every frame in which it is seen.
+    virtual bool tellsItsChanges() const { return false; }
 
 private:
+    friend void noteDrawingChange(DisplayObject& object);
     friend DrawListBuilder;
     friend Sprite;
     friend Stage;
+
+    /// The transform to the stage's coordinates, as of a count of the stage's changes.
+    struct KeptTransform {
+        const Stage* stage;
+        std::uint64_t changes;
+        Matrix toStage;
+    };
 
     Hit hit(Point inParent, bool anything);
     Matrix globalTransform() const;
@@ -134,6 +152,8 @@ private:
     Scope* ownScope = nullptr;
     /// The object as one picture, while it has filters or is flattened.
     mutable std::unique_ptr<Layer> layer;
+    /// Pointer tracking asks for it every frame, while it seldom changes.
+    mutable std::optional<KeptTransform> keptTransform;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;

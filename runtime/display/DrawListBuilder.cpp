@@ -27,10 +27,11 @@ void turn(Homogeneous& first, Homogeneous& second, double degrees) {
 } // namespace
 
 DrawListBuilder::DrawListBuilder(DrawList& list, const Matrix& toPixels, const PixelRect& clip,
-                                 const Perspective& view, Smoothing smoothing)
+                                 const Perspective& view, Smoothing smoothing,
+                                 FrameSources* sources)
     : list(list), plane(Projection::of(toPixels)), scale{std::hypot(toPixels.a, toPixels.b),
                                                          std::hypot(toPixels.c, toPixels.d)},
-      clip(clip), smoothing(smoothing) {
+      clip(clip), smoothing(smoothing), sources(sources) {
     lookThrough(view);
 }
 
@@ -48,6 +49,8 @@ void DrawListBuilder::addChild(const DisplayObject& child) const {
 }
 
 void DrawListBuilder::addContent(const DisplayObject& object) const {
+    if (sources && !object.tellsItsChanges())
+        sources->addUnsteady();
     if (!object.mask && !object.perspective) {
         object.draw(*this);
         return;
@@ -98,7 +101,8 @@ void DrawListBuilder::addLayer(const DisplayObject& object) const {
     if (!object.layer)
         object.layer = std::make_unique<Layer>();
     Layer& layer = *object.layer;
-    DrawListBuilder inner(layer.begin(), Matrix::scaling(scale.x, scale.y), limit, {}, smoothing);
+    DrawListBuilder inner(layer.begin(), Matrix::scaling(scale.x, scale.y), limit, {}, smoothing,
+                          sources);
     inner.depth = {}; // A layer is one flat picture.
     inner.addContent(object);
     layer.finish(object.filters, scale, margin, limit);
@@ -132,6 +136,8 @@ void DrawListBuilder::addShape(const Shape& shape) const {
         return;
     }
     if (const auto* fill = std::get_if<BitmapFill>(&shape.fill)) {
+        if (sources)
+            sources->addBitmap(fill->bitmap);
         // A rectangle that shows a part of a bitmap needs no pixels of its own.
         const Matrix fromPixels = fill->pixelPlacement();
         const Rect part = fromPixels.inverted().apply(shape.rect);
@@ -164,6 +170,8 @@ void DrawListBuilder::addPixels(const BitmapPtr& bitmap, const PixelRect& area) 
 
 void DrawListBuilder::addPart(const BitmapPtr& bitmap, const Rect& part, const Matrix& fromPixels,
                               bool smooth) const {
+    if (sources)
+        sources->addBitmap(bitmap);
     smooth = smoothing == Smoothing::AsAsked ? smooth : smoothing == Smoothing::All;
     add(DrawOp::forBitmap(bitmap, part, plane.after(fromPixels), alpha, smooth));
 }

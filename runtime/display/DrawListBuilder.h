@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/DisplayObject.h"
+#include "runtime/display/FrameSources.h"
 #include "runtime/graphics/DrawOp.h"
 #include "runtime/graphics/Graphics.h"
 
@@ -14,9 +15,10 @@ enum class Smoothing { None, AsAsked, All };
 class DrawListBuilder {
 public:
     /// `toPixels` takes the coordinates in which the builder starts to the target's pixels, and
-    /// `view` holds until an object brings a perspective of its own.
+    /// `view` holds until an object brings a perspective of its own. What the steps are built
+    /// from goes into `sources`, if given.
     DrawListBuilder(DrawList& list, const Matrix& toPixels, const PixelRect& clip,
-                    const Perspective& view, Smoothing smoothing);
+                    const Perspective& view, Smoothing smoothing, FrameSources* sources = nullptr);
 
     void addChild(const DisplayObject& child) const;
     /// The object as if it stood at the builder's origin, opaque and without filters.
@@ -55,6 +57,7 @@ private:
     double alpha = 1;
     PixelRect clip;
     Smoothing smoothing;
+    FrameSources* sources;
 };
 
 } // namespace runtime

@@ -17,6 +17,7 @@ void PictureView::setPicture(PicturePtr picture) {
     shown = std::move(picture);
     pixels = nullptr;
     damaged = false;
+    contentChanged();
 }
 
 void PictureView::draw(const DrawListBuilder& builder) const {

@@ -23,6 +23,7 @@ public:
 protected:
     void draw(const DrawListBuilder& builder) const override;
     Hit hitContent(Point local, bool anything) override;
+    bool tellsItsChanges() const override { return true; }
     void attach(Stage* stage) override;
 
 private:

@@ -34,10 +34,13 @@ void Sprite::addChildAt(DisplayObjectPtr child, std::size_t index) {
             throw Error("a sprite cannot contain itself", Error::BadArgument);
 
     Scope* formerScope = child->eventScope();
-    if (child->container)
+    if (child->container) {
         std::erase(child->container->members, child);
+        child->container->contentChanged();
+    }
     child->container = this;
     members.insert(members.begin() + static_cast<long>(std::min(index, members.size())), child);
+    contentChanged();
     if (child->onStage != onStage) {
         child->attach(onStage);
         child->announce(onStage ? child->eventScope() : formerScope);
@@ -52,6 +55,7 @@ void Sprite::removeChild(DisplayObject& child) {
     Scope* scope = child.eventScope();
     members.erase(place);
     child.container = nullptr;
+    contentChanged();
     if (child.onStage) {
         child.attach(nullptr);
         child.announce(scope);

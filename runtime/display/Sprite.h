@@ -10,7 +10,7 @@ class Sprite : public DisplayObject {
 public:
     ~Sprite() override;
 
-    Graphics graphics;
+    Graphics graphics{[this] { contentChanged(); }};
     /// False makes the sprite answer the pointer for all that it holds.
     bool mouseChildren = true;
 
@@ -48,6 +48,7 @@ protected:
     Hit hitContent(Point local, bool anything) override;
     void attach(Stage* stage) override;
     void announce(Scope* scope) override;
+    bool tellsItsChanges() const override { return true; }
 
 private:
     std::vector<DisplayObjectPtr> members;

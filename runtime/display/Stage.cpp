@@ -138,6 +138,7 @@ void Stage::handle(const WindowEvent& event) {
         input->type(text->typed);
     } else if (std::holds_alternative<windowEvent::Reshape>(event)) {
         compositor->invalidate();
+        outOfDate = true;
         noticeReshape();
     }
 }
@@ -172,8 +173,18 @@ long Stage::render() {
     if (scaling == ScaleMode::ShowAll)
         clip = clip.intersected(PixelRect::nearest(placement.apply(whole)));
 
+    // Building the list again would give the very steps of the last frame.
+    const Framing framing{frame, placement, clip, quality, backgroundColor};
+    if (!outOfDate && built == framing && sources.unchanged())
+        return 0;
+    // Before drawing: whatever changes while the list is built is in the next frame.
+    outOfDate = false;
+    built = framing;
+    sources.clear();
+
     const DrawListBuilder builder(compositor->begin(), placement, clip,
-                                  {.vanishingPoint = whole.center()}, smoothingAt(quality));
+                                  {.vanishingPoint = whole.center()}, smoothingAt(quality),
+                                  &sources);
     builder.addContent(*this);
     builder.addChild(*topLayer);
     const auto changed = compositor->finish(frame, backgroundColor);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/display/FrameSources.h"
 #include "runtime/display/Sprite.h"
 #include "runtime/display/Window.h"
 
@@ -79,8 +80,24 @@ public:
 private:
     friend DisplayObject;
 
+    /// What decides the frame beside the tree and its sources.
+    struct Framing {
+        Size frame;
+        Matrix placement;
+        PixelRect clip;
+        Quality quality;
+        Color background;
+
+        bool operator==(const Framing&) const = default;
+    };
+
     Size frameSize() const;
     void noticeReshape();
+    void noteDrawingChange() {
+        outOfDate = true;
+        ++changesHeard;
+    }
+    std::uint64_t drawingChanges() const { return changesHeard; }
     void pressKey(KeyEvent event);
 
     Scope& scope;
@@ -94,6 +111,11 @@ private:
     SpritePtr topLayer;
     std::unique_ptr<Compositor> compositor;
     std::unique_ptr<Input> input;
+    /// Something in the tree may look different from the frame that was last built.
+    bool outOfDate = true;
+    std::uint64_t changesHeard = 0;
+    std::optional<Framing> built;
+    FrameSources sources;
 };
 
 } // namespace runtime

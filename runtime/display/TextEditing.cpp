@@ -14,6 +14,7 @@ constexpr std::size_t LONGEST_INPUT = 4096;
 void TextField::setFocused(bool focus) {
     focused = focus;
     anchor = caret = 0;
+    contentChanged();
     if (!focus && editable)
         moveCaret(0, false);
 }
@@ -26,6 +27,7 @@ void TextField::moveCaret(std::size_t position, bool extend) {
     caret = std::min(position, content.size());
     if (!extend)
         anchor = caret;
+    contentChanged();
     if (wordWrap)
         return;
     // A line that is longer than the box slides to keep the caret in view.

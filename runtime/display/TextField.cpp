@@ -54,6 +54,7 @@ void TextField::setSize(Size size) {
         keptLayout.reset();
     raster.invalidate();
     box = size;
+    contentChanged();
 }
 
 void TextField::setWordWrap(bool wrap) {
@@ -76,6 +77,7 @@ void TextField::scrollBy(double distance) {
     const double hidden = textHeight() + 2 * GUTTER - box.height;
     scroll.y = hidden > 0 ? std::clamp(scroll.y + distance, 0.0, hidden) : 0;
     raster.invalidate();
+    contentChanged();
 }
 
 std::string TextField::selectedText() const {
@@ -92,6 +94,7 @@ const TextLayout& TextField::layout() const {
 void TextField::invalidate() {
     keptLayout.reset();
     raster.invalidate();
+    contentChanged();
 }
 
 void TextField::draw(const DrawListBuilder& builder) const {

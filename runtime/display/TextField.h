@@ -17,12 +17,12 @@ public:
 
     explicit TextField(const Fonts& fonts, TextFormat format = {}, std::string_view text = {});
 
-    std::optional<Color> background;
-    std::optional<Color> border;
+    Drawn<std::optional<Color>> background{*this, std::nullopt};
+    Drawn<std::optional<Color>> border{*this, std::nullopt};
     /// The player can select the text and copy it.
     bool selectable = false;
     /// The player can type one line into it.
-    bool editable = false;
+    Drawn<bool> editable{*this, false};
 
     Signal<> changed; ///< By the player.
     Signal<> focusGained;
@@ -56,6 +56,7 @@ public:
 protected:
     void draw(const DrawListBuilder& builder) const override;
     Hit hitContent(Point local, bool anything) override;
+    bool tellsItsChanges() const override { return true; }
 
 private:
     friend class Input;

@@ -52,6 +52,7 @@ ParticleView::ParticleView(Scope& scope, const Rect& area)
         step(static_cast<double>(std::min(lastStep - before, LONGEST_FRAME)) / 1000);
         // Painted when it is next drawn: a hidden view costs only its stepping.
         stale = true;
+        contentChanged();
     });
 }
 

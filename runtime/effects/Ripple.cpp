@@ -34,7 +34,7 @@ Ripple::Ripple(Scope& scope, const DisplayObjectPtr& layer, double strength, dou
       ticking(scope.everyFrame([this] { advance(); })) {}
 
 Ripple::~Ripple() {
-    std::erase_if(layer->filters, isDisplacement);
+    std::erase_if(layer->filters.edit(), isDisplacement);
 }
 
 void Ripple::stir(Point center, double size, double force) {
@@ -81,7 +81,7 @@ void Ripple::step() {
 }
 
 void Ripple::show() {
-    std::erase_if(layer->filters, isDisplacement);
+    std::erase_if(layer->filters.edit(), isDisplacement);
     if (presence == 0 || area.empty())
         return;
 
@@ -96,7 +96,7 @@ void Ripple::show() {
                                  bentBy(heights[at + columns] - heights[at - columns])};
         }
     }
-    layer->filters.emplace_back(std::move(water));
+    layer->filters.edit().emplace_back(std::move(water));
 }
 
 } // namespace runtime

@@ -129,6 +129,20 @@ void Shape::paint(Bitmap& target, const Matrix& toPixels) const {
     cairo_stroke(cairo);
 }
 
+void Graphics::clear() {
+    if (figures.empty())
+        return;
+    figures.clear();
+    if (changed)
+        changed();
+}
+
+void Graphics::add(Shape shape) {
+    figures.push_back(std::move(shape));
+    if (changed)
+        changed();
+}
+
 void Graphics::drawRect(const Rect& rect, Fill fill, Stroke stroke) {
     drawRoundRect(rect, 0, std::move(fill), stroke);
 }
@@ -138,10 +152,10 @@ void Graphics::drawRoundRect(const Rect& rect, double cornerRadius, Fill fill, S
     if (rect.empty() || (picture && !(picture->bitmap && picture->placement.isInvertible())))
         return;
     const double largest = std::min(rect.width, rect.height) / 2;
-    figures.push_back({.rect = rect,
-                       .cornerRadius = cornerRadius > 0 ? std::min(cornerRadius, largest) : 0,
-                       .fill = std::move(fill),
-                       .stroke = checked(stroke)});
+    add({.rect = rect,
+         .cornerRadius = cornerRadius > 0 ? std::min(cornerRadius, largest) : 0,
+         .fill = std::move(fill),
+         .stroke = checked(stroke)});
 }
 
 void Graphics::drawCircle(Point center, double radius, Fill fill, Stroke stroke) {
@@ -153,7 +167,7 @@ void Graphics::drawLine(Point from, Point to, Stroke stroke) {
                .rect = {from.x, from.y, to.x - from.x, to.y - from.y},
                .stroke = checked(stroke)};
     if (line.stroke.width > 0 && !line.bounds().empty())
-        figures.push_back(std::move(line));
+        add(std::move(line));
 }
 
 } // namespace runtime

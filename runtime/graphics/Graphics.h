@@ -3,6 +3,7 @@
 #include "runtime/graphics/Bitmap.h"
 #include "runtime/graphics/RasterCache.h"
 
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -58,7 +59,10 @@ struct Shape {
 /// A vector drawing. Later shapes lie above earlier ones; one of no or no finite size is left out.
 class Graphics {
 public:
-    void clear() { figures.clear(); }
+    /// `changed` hears of every change to the drawing.
+    explicit Graphics(std::function<void()> changed = {}) : changed(std::move(changed)) {}
+
+    void clear();
     void drawRect(const Rect& rect, Fill fill, Stroke stroke = {});
     void drawRoundRect(const Rect& rect, double cornerRadius, Fill fill, Stroke stroke = {});
     void drawCircle(Point center, double radius, Fill fill, Stroke stroke = {});
@@ -67,6 +71,9 @@ public:
     const std::vector<Shape>& shapes() const { return figures; }
 
 private:
+    void add(Shape shape);
+
+    std::function<void()> changed;
     std::vector<Shape> figures;
 };
 

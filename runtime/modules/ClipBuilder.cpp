@@ -12,7 +12,7 @@ namespace {
 
 /// A property that an element or a key can give, by its own name or else by a shared one.
 struct Movable {
-    double DisplayObject::*property;
+    Drawn<double> DisplayObject::*property;
     std::string_view name;
     std::string_view sharedName = name;
 

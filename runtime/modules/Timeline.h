@@ -16,7 +16,7 @@ struct Timeline {
     /// One property of one object. Before its first key and after its last it has their values.
     struct Track {
         std::weak_ptr<DisplayObject> object;
-        double DisplayObject::*property = nullptr;
+        Drawn<double> DisplayObject::*property = nullptr;
         std::vector<Key> keys; ///< In order of time, and at least one.
     };
 

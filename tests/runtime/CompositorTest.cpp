@@ -8,6 +8,7 @@
 #include "tests/support/Samples.h"
 #include "tests/support/TestApp.h"
 
+#include <functional>
 #include <random>
 
 namespace test {
@@ -227,7 +228,7 @@ protected:
 
     /// The layer's picture without the water, then displaced by the plain filter.
     BitmapPtr expected() {
-        layer->filters.clear();
+        layer->filters = {};
         const BitmapPtr faded = screenshot();
         const BitmapPtr displaced = Bitmap::create(faded->size());
         applyFilter(water, *faded, *displaced, Matrix{});
@@ -361,7 +362,7 @@ TEST(Bitmap, CopyReplacesWhereCompositeBlends) {
 TEST_F(CompositorTest, OnlyWhatChangedIsRepaintedAndPresented) {
     const auto box = addBox(stage, {10, 10, 20, 20}, RED);
     stage.add<TextField>(app.fonts(), TextFormat{}, "Still")->filters = {glow(WHITE)};
-    const auto canvas = stage.add<BitmapView>(Bitmap::create({1024, 600}))->bitmap;
+    const BitmapPtr canvas = stage.add<BitmapView>(Bitmap::create({1024, 600}))->bitmap;
     frames();
     const int presentations = platform.window().presentations;
     frames(10);
@@ -377,6 +378,63 @@ TEST_F(CompositorTest, OnlyWhatChangedIsRepaintedAndPresented) {
     platform.window().minimised = true;
     box->x = 0;
     EXPECT_EQ(stage.render(), 0);
+}
+
+/// Counts how often it is drawn, and tells of its changes only if asked to.
+class CountedSprite final : public Sprite {
+public:
+    explicit CountedSprite(bool tells) : tells(tells) {}
+
+    mutable int drawings = 0;
+
+protected:
+    void draw(const DrawListBuilder& builder) const override {
+        ++drawings;
+        Sprite::draw(builder);
+    }
+    bool tellsItsChanges() const override { return tells; }
+
+private:
+    bool tells;
+};
+
+TEST_F(CompositorTest, AStillTreeIsDrawnAgainOnlyForAChangeOrForWhatCannotTellOfOne) {
+    const auto still = stage.add<CountedSprite>(true);
+    still->graphics.drawRect({0, 0, 10, 10}, RED);
+    const auto canvas = still->add<BitmapView>(Bitmap::create({20, 20}));
+    frames();
+    const auto drawingsOver = [&](int count) {
+        const int before = still->drawings;
+        frames(count);
+        return still->drawings - before;
+    };
+    EXPECT_EQ(drawingsOver(5), 0);
+
+    // The values that it has already.
+    still->x = 0;
+    still->visible = true;
+    still->filters = {};
+    canvas->bitmap = canvas->bitmap.get();
+    EXPECT_EQ(drawingsOver(5), 0);
+
+    for (const auto& change : std::initializer_list<std::function<void()>>{
+             [&] { still->x = -0.0; },
+             [&] { still->alpha = 0.5; },
+             [&] { still->graphics.clear(); },
+             [&] {
+                 canvas->bitmap.get()->fill({0, 0, 1, 1}, BLUE);
+             },
+             [&] { stage.backgroundColor = BLUE; },
+         }) {
+        change();
+        EXPECT_EQ(drawingsOver(5), 1);
+    }
+
+    const auto unsteady = still->add<CountedSprite>(false);
+    EXPECT_EQ(drawingsOver(5), 5);
+    EXPECT_EQ(unsteady->drawings, 5);
+    unsteady->visible = false;
+    EXPECT_EQ(drawingsOver(5), 1);
 }
 
 /// Grows a tree of every kind of object and changes it at random.
@@ -407,7 +465,7 @@ public:
             [&] { sprite.alpha = number(0.3, 2); },
             [&] { sprite.visible = pick(5) != 0; },
             [&] { sprite.mask = pick(2) ? std::optional(rect().grown(90, 90)) : std::nullopt; },
-            [&] { sprite.filters.assign(pick(2), shadow()); },
+            [&] { sprite.filters = std::vector<Filter>(pick(2), shadow()); },
             [&] { shuffle(sprite); },
         };
         changes[pick(std::size(changes))]();

@@ -227,7 +227,7 @@ TEST_F(Effects, RipplesSpreadFromAStirScaleWithPresenceAndDieDown) {
     const auto layer = stage.add<BitmapView>(Bitmap::create({640, 320}, 1, WHITE));
     auto ripple = std::make_unique<Ripple>(scope, layer, 50, 16);
     const auto farthestBeyond = [&](double x) {
-        const auto& water = std::get<Displacement>(layer->filters.at(0));
+        const auto& water = std::get<Displacement>(layer->filters.get().at(0));
         float farthest = 0;
         for (int at = 0; at < std::ssize(water.offsets); ++at)
             if (at % water.columns * 16 >= x)

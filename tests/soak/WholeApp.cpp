@@ -40,7 +40,7 @@ const void* shownBy(const DisplayObject* object) {
     if (const auto* view = dynamic_cast<const PictureView*>(object))
         return view->picture().get();
     const auto* view = dynamic_cast<const BitmapView*>(object);
-    return view ? view->bitmap.get() : nullptr;
+    return view ? view->bitmap.get().get() : nullptr;
 }
 
 void require(bool done, std::string_view failure) {

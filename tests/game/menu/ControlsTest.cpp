@@ -48,7 +48,7 @@ TEST_F(Controls, HoverChangesColourAndOpacityAndATouchLeavesNothingLit) {
     state.set("lit", "0x00FF00");
     show(control("button", R"(medium="text" color="0x0000FF" rollover="{lit}" alpha="0.75")",
                  R"(<rollover alpha="1/2"/>)"));
-    const auto look = [&] { return std::pair{item().label()->format().color, item().alpha}; };
+    const auto look = [&] { return std::pair{item().label()->format().color, item().alpha.get()}; };
 
     moveTo(INSIDE);
     EXPECT_EQ(look(), std::pair(GREEN, 0.5));

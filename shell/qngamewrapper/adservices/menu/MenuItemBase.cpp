@@ -46,11 +46,12 @@ void MenuItemBase::showHovered(bool hovered) {
     if (textField)
         textField->setColor(toColor(hovered ? element.attribute("rollover", "0xFF0000")
                                             : element.attribute("color")));
-    filters.clear();
+    std::vector<Filter> shown;
     for (const Xml& filter : element.children("filter"))
         if (filter.attribute("type") == "dropShadow")
-            filters.emplace_back(overridden(overridden(PLAIN_SHADOW, filter),
-                                            hovered ? filter.child("rollover") : Xml()));
+            shown.emplace_back(overridden(overridden(PLAIN_SHADOW, filter),
+                                          hovered ? filter.child("rollover") : Xml()));
+    filters = std::move(shown);
 }
 
 } // namespace shell
