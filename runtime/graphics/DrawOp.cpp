@@ -318,8 +318,16 @@ bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
             if (const PixelRect seen = rect.intersected(touched); !seen.empty())
                 work.emplace_back(&op, seen);
         const PixelRect hidden = op.solid.intersected(touched);
-        if (hidden == area || (hidden.area() >= SMALLEST_HOLE && open.size() < MOST_PIECES))
-            open = subtract(open, hidden);
+        if (hidden == area) {
+            open.clear();
+        } else if (!hidden.empty()) {
+            // A hole that leaves no more pieces than there were, however thin, is always worth
+            // cutting: it trims pieces or takes them away.
+            std::vector<PixelRect> rest = subtract(open, hidden);
+            if (rest.size() <= open.size() ||
+                (hidden.area() >= SMALLEST_HOLE && rest.size() <= MOST_PIECES))
+                open = std::move(rest);
+        }
         if (open.empty())
             break;
     }

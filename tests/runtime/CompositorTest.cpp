@@ -586,6 +586,39 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
     }
 }
 
+/// Counts the areas that it is asked to paint.
+class CountingSource : public PixelSource {
+public:
+    void paint(Bitmap& /*target*/, const PixelRect& area,
+               const PixelRect& /*placed*/) const override {
+        painted += area.area();
+    }
+
+    mutable long painted = 0;
+};
+
+TEST(PaintList, WhatOpaqueStepsHideTogetherIsNotPainted) {
+    // As a page turns over one half of a screen: two opaque halves, and over one of them strips
+    // whose solid insides fall a little short of their edges and of each other.
+    const PixelRect whole{0, 0, 600, 300};
+    const auto beneath = std::make_shared<CountingSource>();
+    DrawList list{DrawOp{.bounds = whole, .source = beneath, .solid = whole},
+                  DrawOp::forColor({0, 0, 300, 300}, RED),
+                  DrawOp::forColor({300, 0, 300, 300}, BLUE)};
+    for (int strip = 0; strip < 6; ++strip) {
+        DrawOp step = DrawOp::forColor({299 + strip * 50, 0, 52, 300}, Color{0x00FF00});
+        step.solid = {301 + strip * 50, 2, 48, 296};
+        list.push_back(step);
+    }
+
+    const auto target = Bitmap::create({600, 300});
+    // The whole, and a repair that the left half touches by one column only.
+    for (const PixelRect& area : {whole, PixelRect{299, 0, 301, 300}}) {
+        EXPECT_TRUE(paintList(list, *target, area, std::nullopt));
+        EXPECT_EQ(beneath->painted, 0) << area.x;
+    }
+}
+
 TEST_F(CompositorTest, APictureIsDecodedWhenItIsFirstSeenAndItsDamageReportedOnce) {
     const std::string file = pngOf({40, 40}, RED);
     const auto view = stage.add<PictureView>(Picture::fromBytes(file));
