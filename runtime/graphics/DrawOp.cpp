@@ -220,6 +220,37 @@ std::vector<PixelRect> subtract(const std::vector<PixelRect>& rects, const Pixel
     return rest;
 }
 
+/// Paints each piece of work in turn, a band of rows at a time where it can. Steps that lie side by
+/// side, as the strips of a turning page do, then read and write each row in one run rather than a
+/// short stretch of every row in turn, and a step laid over another finds the rows that it covers
+/// still in the cache. Every step paints any part of its area as it would paint the whole.
+template <std::ranges::range Work>
+void paintInBands(Work&& work, Bitmap& target, Point origin) {
+    constexpr int BAND = 32;
+    // A source mixes a few rows beyond any area that it is asked for, so it is painted whole.
+    const auto bands = [](const DrawOp& op) { return !op.source; };
+
+    auto next = std::ranges::begin(work);
+    const auto end = std::ranges::end(work);
+    while (next != end) {
+        if (!bands(*next->first)) {
+            next->first->paint(target, next->second, origin);
+            ++next;
+            continue;
+        }
+        auto last = next;
+        PixelRect reach;
+        for (; last != end && bands(*last->first); ++last)
+            reach = reach.united(last->second);
+        for (int top = reach.y; top < reach.bottom(); top += BAND) {
+            const PixelRect band{reach.x, top, reach.width, std::min(BAND, reach.bottom() - top)};
+            for (auto piece = next; piece != last; ++piece)
+                if (const PixelRect part = piece->second.intersected(band); !part.empty())
+                    piece->first->paint(target, part, origin);
+        }
+        next = last;
+    }
+}
 } // namespace
 
 DrawOp DrawOp::forBitmap(std::shared_ptr<const Bitmap> bitmap, const Rect& part,
@@ -335,8 +366,7 @@ bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
     if (background)
         for (const PixelRect& rect : open)
             target.fillPixels(relativeTo(origin, rect), *background);
-    for (const auto& [op, rect] : work | std::views::reverse)
-        op->paint(target, rect, origin);
+    paintInBands(work | std::views::reverse, target, origin);
     return open.empty();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -132,7 +133,7 @@ void warp(const Bitmap& source, const Rect& part, const Projection& back, std::u
     const bool replaces = alpha == 255 && source.isOpaque();
     const std::span<Pixel> pixels = target.edit(area);
     std::vector<Pixel> scratch(replaces ? 0 : area.width);
-    RowStretcher stretcher(source);
+    std::optional<RowStretcher> stretcher; // Only for rows that stay level.
 
     for (int y = area.y; y < area.bottom(); ++y) {
         const Homogeneous start = back.apply({0.5, y + 0.5});
@@ -145,8 +146,9 @@ void warp(const Bitmap& source, const Rect& part, const Projection& back, std::u
         const auto samples = replaces ? row : std::span(scratch).first(row.size());
 
         if (smooth && isLevel(start, back.across))
-            stretcher.sample({start.x / start.w, start.y / start.w}, back.across.x / start.w, first,
-                             samples);
+            (stretcher ? *stretcher : stretcher.emplace(source))
+                .sample({start.x / start.w, start.y / start.w}, back.across.x / start.w, first,
+                        samples);
         else
             sampleRow(source, start, back.across, smooth, first, samples);
         for (std::size_t i = 0; !replaces && i < row.size(); ++i)
