@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -27,6 +28,17 @@ Pixel average(Pixel a, Pixel b, Pixel c, Pixel d) {
     return lanes(0) | lanes(8) << 8;
 }
 
+/// Columns and rows for that many pixels. Throws an Error if the bitmap cannot be made.
+std::pair<int, int> wholePixels(Size size, Size pixels) {
+    if (Rect::of(size).empty() || !Bitmap::canHold(pixels.width, pixels.height))
+        throw Error(fmt::format("a bitmap cannot be {} by {} pixels", pixels.width, pixels.height),
+                    Error::BadArgument);
+    const auto whole = [](double length) {
+        return static_cast<int>(std::max(1L, std::lround(length)));
+    };
+    return {whole(pixels.width), whole(pixels.height)};
+}
+
 } // namespace
 
 BitmapPtr Bitmap::create(Size size, double density, Color fill) {
@@ -41,11 +53,13 @@ BitmapPtr Bitmap::create(Size size, Point density, Color fill) {
 }
 
 BitmapPtr Bitmap::createWithPixels(Size size, Size pixels) {
-    if (Rect::of(size).empty() || !canHold(pixels.width, pixels.height))
-        throw Error(fmt::format("a bitmap cannot be {} by {} pixels", pixels.width, pixels.height),
-                    Error::BadArgument);
-    const auto whole = [](double length) { return std::max(1L, std::lround(length)); };
-    return std::make_shared<Bitmap>(Private{}, size, whole(pixels.width), whole(pixels.height));
+    const auto [columns, rows] = wholePixels(size, pixels);
+    return std::make_shared<Bitmap>(Private{}, size, columns, rows);
+}
+
+BitmapPtr Bitmap::createUncleared(Size size, Size pixels) {
+    const auto [columns, rows] = wholePixels(size, pixels);
+    return std::make_shared<Bitmap>(Private{}, size, columns, rows, false);
 }
 
 bool Bitmap::canHold(double pixelWidth, double pixelHeight) {
@@ -53,10 +67,11 @@ bool Bitmap::canHold(double pixelWidth, double pixelHeight) {
            pixelHeight <= LONGEST_SIDE && pixelWidth * pixelHeight <= MOST_PIXELS;
 }
 
-Bitmap::Bitmap(Private, Size size, int columns, int rows)
+Bitmap::Bitmap(Private, Size size, int columns, int rows, bool cleared)
     : logicalSize(size), columns(columns), rows(rows),
       // Not a vector: pages that are never painted cost no memory.
-      storage(static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel)))) {
+      storage(static_cast<Pixel*>(cleared ? std::calloc(pixelCount(), sizeof(Pixel))
+                                          : std::malloc(pixelCount() * sizeof(Pixel)))) {
     if (!storage)
         throw std::bad_alloc();
 }

@@ -29,9 +29,12 @@ public:
     static BitmapPtr create(Size size, double density = 1, Color fill = TRANSPARENT);
     static BitmapPtr create(Size size, Point density, Color fill = TRANSPARENT);
     static BitmapPtr createWithPixels(Size size, Size pixels);
+    /// As `createWithPixels`, but the pixels hold anything until they are painted, which spares
+    /// clearing a large picture of which every pixel is painted before any is read.
+    static BitmapPtr createUncleared(Size size, Size pixels);
     /// Whether `create` would accept that many pixels.
     static bool canHold(double pixelWidth, double pixelHeight);
-    Bitmap(Private, Size size, int columns, int rows);
+    Bitmap(Private, Size size, int columns, int rows, bool cleared = true);
 
     BitmapPtr clone() const;
 
