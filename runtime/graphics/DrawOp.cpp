@@ -83,7 +83,9 @@ void paintScaled(const DrawOp& op, Matrix placement, Bitmap& target, const Pixel
 /// after frame, as the still ground beneath a moving layer is. Each is kept scaled to the pixels it
 /// covers, with its source, so that painting it again is a plain copy. A picture is kept once as
 /// many of its pixels have been painted as it covers, so keeping it costs at most one more painting
-/// of it; the least recently painted go first when they would hold too much memory.
+/// of it; the least recently painted go first when they would hold too much memory. What is kept is
+/// scaled a tile at a time, as the tiles are first asked for: no frame pays for more of it than it
+/// shows, and none for what is never shown.
 class ScaledPictures {
 public:
     /// Paints the step from what is kept, if it is kept, and tells whether it did.
@@ -107,12 +109,13 @@ public:
                 return false;
             }
             const Size size{static_cast<double>(cover.width), static_cast<double>(cover.height)};
-            kept->pixels = Bitmap::createWithPixels(size, size);
-            paintScaled(op, placement, *kept->pixels, kept->pixels->pixelRect(),
-                        CAIRO_OPERATOR_SOURCE, 255,
-                        {static_cast<double>(cover.x), static_cast<double>(cover.y)});
+            // Every tile is scaled before it is first copied.
+            kept->pixels = Bitmap::createUncleared(size, size);
+            kept->ready.assign(static_cast<std::size_t>(kept->tilesAcross() * kept->tilesDown()),
+                               false);
             held += kept->bytes();
         }
+        scaleTiles(*kept, op, area);
         copy(*kept, op, target, area);
         return true;
     }
@@ -136,10 +139,13 @@ private:
         ~Kept() { drop(); }
 
         std::size_t bytes() const { return static_cast<std::size_t>(cover.area()) * sizeof(Pixel); }
+        int tilesAcross() const { return (cover.width + TILE - 1) / TILE; }
+        int tilesDown() const { return (cover.height + TILE - 1) / TILE; }
         void drop() {
             if (pixels)
                 owner.held -= bytes();
             pixels = nullptr;
+            ready.clear();
             painted = 0;
         }
 
@@ -150,9 +156,13 @@ private:
         PixelRect cover; ///< On the target.
         long painted = 0;
         BitmapPtr pixels;
+        /// Which tiles of the pixels are scaled, row after row.
+        std::vector<bool> ready;
         std::uint64_t lastUse = 0;
     };
 
+    /// Square, in pixels of the target.
+    static constexpr int TILE = 64;
     /// Some four full screens at twice the density.
     static constexpr std::size_t BUDGET = 96U << 20;
     static constexpr long LARGEST = 40L << 20;
@@ -171,6 +181,29 @@ private:
             oldest->drop();
         }
         return true;
+    }
+
+    /// Scales the tiles under `area` that are not yet, each run of them along a row in one go.
+    static void scaleTiles(Kept& kept, const DrawOp& op, const PixelRect& area) {
+        const PixelRect wanted = area.translated(-kept.cover.x, -kept.cover.y);
+        const int across = kept.tilesAcross();
+        const Point shift{static_cast<double>(kept.cover.x), static_cast<double>(kept.cover.y)};
+        for (int row = wanted.y / TILE; row <= (wanted.bottom() - 1) / TILE; ++row) {
+            const auto ready = kept.ready.begin() + static_cast<std::ptrdiff_t>(row) * across;
+            for (int column = wanted.x / TILE; column <= (wanted.right() - 1) / TILE;) {
+                if (ready[column]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                for (; column <= (wanted.right() - 1) / TILE && !ready[column]; ++column)
+                    ready[column] = true;
+                const PixelRect tiles{first * TILE, row * TILE, (column - first) * TILE, TILE};
+                paintScaled(op, kept.placement, *kept.pixels,
+                            tiles.intersected(kept.pixels->pixelRect()), CAIRO_OPERATOR_SOURCE, 255,
+                            shift);
+            }
+        }
     }
 
     static void copy(const Kept& kept, const DrawOp& op, Bitmap& target, const PixelRect& area) {
