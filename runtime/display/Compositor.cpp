@@ -22,7 +22,8 @@ DrawList& Compositor::begin() {
 
 std::span<const PixelRect> Compositor::finish(Size frameSize, Color background) {
     if (pixels->size() != frameSize) {
-        pixels = Bitmap::create(frameSize);
+        // Painted whole before it is shown, background and all.
+        pixels = Bitmap::createUncleared(frameSize, frameSize);
         stale = true;
     }
     damage.clear();
