@@ -259,7 +259,7 @@ std::vector<PixelRect> subtract(const std::vector<PixelRect>& rects, const Pixel
 /// still in the cache. Every step paints any part of its area as it would paint the whole.
 template <std::ranges::range Work>
 void paintInBands(Work&& work, Bitmap& target, Point origin) {
-    constexpr int BAND = 32;
+    constexpr int BAND = 64;
     // A source mixes a few rows beyond any area that it is asked for, so it is painted whole.
     const auto bands = [](const DrawOp& op) { return !op.source; };
 
@@ -275,10 +275,12 @@ void paintInBands(Work&& work, Bitmap& target, Point origin) {
         PixelRect reach;
         for (; last != end && bands(*last->first); ++last)
             reach = reach.united(last->second);
-        for (int top = reach.y; top < reach.bottom(); top += BAND) {
-            const PixelRect band{reach.x, top, reach.width, std::min(BAND, reach.bottom() - top)};
+        // One piece alone gains nothing from being cut up.
+        const int band = std::next(next) == last ? reach.height : BAND;
+        for (int top = reach.y; top < reach.bottom(); top += band) {
+            const PixelRect rows{reach.x, top, reach.width, std::min(band, reach.bottom() - top)};
             for (auto piece = next; piece != last; ++piece)
-                if (const PixelRect part = piece->second.intersected(band); !part.empty())
+                if (const PixelRect part = piece->second.intersected(rows); !part.empty())
                     piece->first->paint(target, part, origin);
         }
         next = last;
