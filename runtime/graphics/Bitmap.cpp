@@ -84,6 +84,19 @@ void Bitmap::clear() {
     fillPixels(pixelRect(), TRANSPARENT);
 }
 
+void Bitmap::clear(std::span<const PixelRect> inked) {
+    if (painted.empty())
+        return;
+    const PixelRect was = painted;
+    const std::span<Pixel> all = edit({});
+    for (const PixelRect& area : inked) {
+        const PixelRect part = area.intersected(was);
+        for (int y = part.y; y < part.bottom(); ++y)
+            std::fill_n(&all[y * columns + part.x], part.width, 0);
+    }
+    painted = {};
+}
+
 void Bitmap::fill(const Rect& area, Color color) {
     fillPixels(PixelRect::nearest(toPixels().apply(area)), color);
 }

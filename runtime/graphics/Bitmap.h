@@ -46,6 +46,10 @@ public:
     Point density() const { return {columns / width(), rows / height()}; }
 
     void clear();
+    /// As `clear`, for a caller who knows that nothing is painted outside these areas: only their
+    /// pixels are touched, which costs far less than a clear of all the ink when they are a few
+    /// small particles spread over a large bitmap.
+    void clear(std::span<const PixelRect> inked);
     /// Replaces the pixels, alpha included.
     void fill(const Rect& area, Color color);
     /// Replaces the pixels at `to` with those of `from` in another bitmap, alpha included.
