@@ -42,11 +42,17 @@ Handle Scope::every(double interval, Action action) {
 }
 
 Handle Scope::everyFrame(Action action) {
-    return listen(eventLoop.frameTicked, std::move(action));
+    return listen(eventLoop.frameTicked,
+                  [clocked = eventLoop.keepTicking(), action = std::move(action)] { action(); });
 }
 
 Handle Scope::beforeEveryFrame(Action action) {
-    return listen(eventLoop.animated, std::move(action));
+    return listen(eventLoop.animated,
+                  [clocked = eventLoop.keepTicking(), action = std::move(action)] { action(); });
+}
+
+Handle Scope::everyFrameAfterChange(Action action) {
+    return listen(eventLoop.frameTicked, std::move(action));
 }
 
 Handle Scope::poll(Action action) {
