@@ -79,6 +79,8 @@ public:
 
 private:
     void report(const std::exception& failure);
+    /// As `listen`, and every frame ticks while it does.
+    Handle listenClocked(Signal<>& signal, Action action);
     Action guarded(Action action);
 
     Loop& eventLoop;
