@@ -1,6 +1,7 @@
 #include "runtime/display/Compositor.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -20,11 +21,8 @@ DrawList& Compositor::begin() {
     return current;
 }
 
-std::span<const PixelRect> Compositor::finish(Size frameSize, Color background) {
-    if (pixels->size() != frameSize) {
-        pixels = Bitmap::create(frameSize);
-        stale = true;
-    }
+std::span<const PixelRect> Compositor::finish(Size frameSize, Color background, BitmapPtr canvas) {
+    takeTarget(frameSize, std::move(canvas));
     damage.clear();
     if (stale || background != paintedBackground)
         damage.push_back(pixels->pixelRect());
@@ -39,6 +37,17 @@ std::span<const PixelRect> Compositor::finish(Size frameSize, Color background) 
     std::swap(current, previous);
     current.clear();
     return damage;
+}
+
+// Repainting only what changed needs the very pixels that were painted last time.
+void Compositor::takeTarget(Size frameSize, BitmapPtr canvas) {
+    if (canvas && canvas->size() != frameSize)
+        canvas.reset();
+    if (canvas ? canvas == pixels : !onCanvas && pixels->size() == frameSize)
+        return;
+    onCanvas = canvas != nullptr;
+    pixels = onCanvas ? std::move(canvas) : Bitmap::create(frameSize);
+    stale = true;
 }
 
 // Pairs equal steps of the two lists, in order. Wherever only paired steps paint, the picture is

@@ -12,18 +12,21 @@ public:
 
     /// An empty list for the next frame's steps.
     DrawList& begin();
-    /// Paints the list and gives the rectangles that changed.
-    std::span<const PixelRect> finish(Size frameSize, Color background);
+    /// Paints the list and gives the rectangles that changed. It paints into `canvas` if that is
+    /// given and of the frame's size; a canvas other than the last one is painted whole.
+    std::span<const PixelRect> finish(Size frameSize, Color background, BitmapPtr canvas = nullptr);
     /// Makes the next frame a whole one.
     void invalidate() { stale = true; }
 
     const Bitmap& frame() const { return *pixels; }
 
 private:
+    void takeTarget(Size frameSize, BitmapPtr canvas);
     void findDamage();
     void addDamage(PixelRect rect);
 
     BitmapPtr pixels;
+    bool onCanvas = false;
     DrawList current;
     DrawList previous;
     Color paintedBackground;

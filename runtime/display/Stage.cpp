@@ -193,7 +193,7 @@ long Stage::render() {
                                   &sources);
     builder.addContent(*this);
     builder.addChild(*topLayer);
-    const auto changed = compositor->finish(frame, backgroundColor);
+    const auto changed = compositor->finish(frame, backgroundColor, surface->canvas(frame));
     if (changed.empty())
         return 0;
 

@@ -34,6 +34,11 @@ public:
 
     /// Stretches the frame over the window. It differs from the last one only in `changed`.
     virtual void present(const Bitmap& frame, std::span<const PixelRect> changed) = 0;
+    /// The window's own pixels, if it has them in the frame's layout and size, for a frame to be
+    /// painted straight into: then `present` only shows what changed. Null otherwise. The same
+    /// bitmap comes back for as long as it keeps what was painted into it; a new one starts with
+    /// pixels of no meaning. Only this call replaces it, and the old one must not be used after.
+    virtual BitmapPtr canvas(Size /*pixelSize*/) { return nullptr; }
 
     virtual void setCursor(Cursor cursor) = 0;
     virtual void setTextInput(bool on) = 0;

@@ -14,6 +14,8 @@ constexpr double LEAST_DENSITY = 0.25;
 /// A canvas at the density at which it is shown is laid on the screen as it is, far more cheaply
 /// than one that must be scaled; a little sharper than asked for is worth that.
 constexpr double SHARPER_FOR_A_PLAIN_COPY = 1.25;
+/// A pixel of a short piece of a row costs about as much to clear as this many of a whole row.
+constexpr long PIECES_PER_WHOLE = 2;
 
 double at(OverLife value, double life) {
     return std::lerp(value.birth, value.end, life);
@@ -25,8 +27,9 @@ Color tintAt(const EmitterSettings& settings, double life) {
             at(settings.alpha, life)};
 }
 
+/// Adds to `stamped` the pixels that each particle may have changed.
 void paintParticles(const Emitter& emitter, StampImage& image, Bitmap& canvas,
-                    const Matrix& toPixels) {
+                    const Matrix& toPixels, std::vector<PixelRect>& stamped) {
     const EmitterSettings& settings = emitter.settings();
     const Point middle = image.image()->rect().center();
     for (const Emitter::Particle& particle : emitter.particles()) {
@@ -37,8 +40,11 @@ void paintParticles(const Emitter& emitter, StampImage& image, Bitmap& canvas,
         const Point right = Point{std::cos(angle), std::sin(angle)} * scale;
         const Matrix placed{
             right.x, right.y, -right.y, right.x, particle.position.x, particle.position.y};
-        image.stamp(canvas, Matrix::translation(-middle.x, -middle.y).then(placed).then(toPixels),
-                    tintAt(settings, life));
+        const PixelRect area = image.stamp(
+            canvas, Matrix::translation(-middle.x, -middle.y).then(placed).then(toPixels),
+            tintAt(settings, life));
+        if (!area.empty())
+            stamped.push_back(area);
     }
 }
 
@@ -103,10 +109,21 @@ void ParticleView::paint() const {
     Bitmap& bitmap = *canvas->bitmap;
     const Matrix toPixels = Matrix::translation(-area.x, -area.y)
                                 .then(Matrix::scaling(bitmap.density().x, bitmap.density().y));
-    bitmap.clear();
+    // Snowflakes cover a small share of the ground that they are spread over, and only their
+    // squares need be cleared. The squares of a flame overlap many times: its ink is cleared
+    // whole. Nothing but this view paints the canvas, or it would not be known what is where.
+    long stampedArea = 0;
+    for (const PixelRect& square : stamped)
+        stampedArea += square.area();
+    if (bitmap.version() == paintedVersion && PIECES_PER_WHOLE * stampedArea < bitmap.ink().area())
+        bitmap.clear(stamped);
+    else
+        bitmap.clear();
+    stamped.clear();
     for (std::size_t i = 0; i < sources.size(); ++i)
         if (stamps[i])
-            paintParticles(sources[i], *stamps[i], bitmap, toPixels);
+            paintParticles(sources[i], *stamps[i], bitmap, toPixels, stamped);
+    paintedVersion = bitmap.version();
 }
 
 } // namespace runtime

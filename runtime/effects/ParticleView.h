@@ -38,6 +38,9 @@ private:
     std::vector<std::shared_ptr<StampImage>> stamps;
     std::shared_ptr<BitmapView> canvas;
     mutable Point density; ///< The one for which the canvas was made.
+    /// Where the particles were last painted, and the canvas's version once they were.
+    mutable std::vector<PixelRect> stamped;
+    mutable std::uint64_t paintedVersion = 0;
     /// The particles have moved since the canvas was painted.
     mutable bool stale = false;
     Milliseconds lastStep;

@@ -713,14 +713,14 @@ const StampImage::Copy& StampImage::copy(const Bitmap& reduced, int halvings, Pi
     return made;
 }
 
-void StampImage::stamp(Bitmap& canvas, const Matrix& toPixels, Color tint) {
+PixelRect StampImage::stamp(Bitmap& canvas, const Matrix& toPixels, Color tint) {
     const Bitmap& image = *original;
     const Pixel factor = tint.toPixel();
     const PixelRect area =
         PixelRect::covering(toPixels.apply(image.rect())).intersected(canvas.pixelRect());
     // Fully transparent, the image would leave every pixel as it is.
     if (area.empty() || !toPixels.isInvertible() || factor == 0)
-        return;
+        return {};
 
     const double wantedWidth = std::hypot(toPixels.a, toPixels.b) * image.width();
     const Bitmap* source = &image;
@@ -739,7 +739,7 @@ void StampImage::stamp(Bitmap& canvas, const Matrix& toPixels, Color tint) {
     // each colour would leave each particle's pixels out of the cache.
     if (nearest) {
         paint<Nearest>(canvas, area, copy(*source, halvings, factor), toSource, Untinted{});
-        return;
+        return area;
     }
 #endif
     // A mixed sample is tinted after mixing; tinting before is not quite the same, and the small
@@ -749,6 +749,7 @@ void StampImage::stamp(Bitmap& canvas, const Matrix& toPixels, Color tint) {
         paintTinted<Nearest>(canvas, area, plain, toSource, factor);
     else
         paintTinted<Smoothed>(canvas, area, plain, toSource, factor);
+    return area;
 }
 
 } // namespace runtime

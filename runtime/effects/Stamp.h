@@ -21,8 +21,9 @@ public:
 
     const BitmapPtr& image() const { return original; }
 
-    /// `toPixels` takes the image's logical pixels to the canvas's pixels.
-    void stamp(Bitmap& canvas, const Matrix& toPixels, Color tint);
+    /// `toPixels` takes the image's logical pixels to the canvas's pixels. Gives the pixels of the
+    /// canvas that it may have changed.
+    PixelRect stamp(Bitmap& canvas, const Matrix& toPixels, Color tint);
 
     /// The image at one of its reductions, tinted, with a transparent border, so that a sample
     /// near its edge needs no tests.

@@ -48,15 +48,27 @@ BitmapPtr Bitmap::createWithPixels(Size size, Size pixels) {
     return std::make_shared<Bitmap>(Private{}, size, whole(pixels.width), whole(pixels.height));
 }
 
+BitmapPtr Bitmap::over(std::span<Pixel> pixels, int columns, int rows) {
+    if (columns <= 0 || rows <= 0 || pixels.size() != static_cast<std::size_t>(columns) * rows)
+        throw Error(fmt::format("{} pixels are not {} by {}", pixels.size(), columns, rows),
+                    Error::BadArgument);
+    auto bitmap = std::make_shared<Bitmap>(
+        Private{}, Size{static_cast<double>(columns), static_cast<double>(rows)}, columns, rows,
+        pixels.data());
+    bitmap->painted = bitmap->pixelRect();
+    return bitmap;
+}
+
 bool Bitmap::canHold(double pixelWidth, double pixelHeight) {
     return pixelWidth > 0 && pixelHeight > 0 && pixelWidth <= LONGEST_SIDE &&
            pixelHeight <= LONGEST_SIDE && pixelWidth * pixelHeight <= MOST_PIXELS;
 }
 
-Bitmap::Bitmap(Private, Size size, int columns, int rows)
+Bitmap::Bitmap(Private, Size size, int columns, int rows, Pixel* lent)
     : logicalSize(size), columns(columns), rows(rows),
       // Not a vector: pages that are never painted cost no memory.
-      storage(static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel)))) {
+      storage(lent ? lent : static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel))),
+              Release{.owned = lent == nullptr}) {
     if (!storage)
         throw std::bad_alloc();
 }
@@ -70,6 +82,19 @@ BitmapPtr Bitmap::clone() const {
 
 void Bitmap::clear() {
     fillPixels(pixelRect(), TRANSPARENT);
+}
+
+void Bitmap::clear(std::span<const PixelRect> inked) {
+    if (painted.empty())
+        return;
+    const PixelRect was = painted;
+    const std::span<Pixel> all = edit({});
+    for (const PixelRect& area : inked) {
+        const PixelRect part = area.intersected(was);
+        for (int y = part.y; y < part.bottom(); ++y)
+            std::fill_n(&all[y * columns + part.x], part.width, 0);
+    }
+    painted = {};
 }
 
 void Bitmap::fill(const Rect& area, Color color) {

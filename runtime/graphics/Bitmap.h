@@ -29,9 +29,13 @@ public:
     static BitmapPtr create(Size size, double density = 1, Color fill = TRANSPARENT);
     static BitmapPtr create(Size size, Point density, Color fill = TRANSPARENT);
     static BitmapPtr createWithPixels(Size size, Size pixels);
+    /// One logical pixel to a pixel, over `columns` by `rows` pixels, row after row without gaps,
+    /// that belong to someone else, who must keep them for as long as the bitmap lives. What they
+    /// hold counts as painted.
+    static BitmapPtr over(std::span<Pixel> pixels, int columns, int rows);
     /// Whether `create` would accept that many pixels.
     static bool canHold(double pixelWidth, double pixelHeight);
-    Bitmap(Private, Size size, int columns, int rows);
+    Bitmap(Private, Size size, int columns, int rows, Pixel* lent = nullptr);
 
     BitmapPtr clone() const;
 
@@ -42,6 +46,10 @@ public:
     Point density() const { return {columns / width(), rows / height()}; }
 
     void clear();
+    /// As `clear`, for a caller who knows that nothing is painted outside these areas: only their
+    /// pixels are touched, which costs far less than a clear of all the ink when they are a few
+    /// small particles spread over a large bitmap.
+    void clear(std::span<const PixelRect> inked);
     /// Replaces the pixels, alpha included.
     void fill(const Rect& area, Color color);
     /// Replaces the pixels at `to` with those of `from` in another bitmap, alpha included.
@@ -83,6 +91,15 @@ public:
     std::shared_ptr<void>& keepsake() const { return kept; }
 
 private:
+    /// Frees what the bitmap allocated, and nothing that it was lent.
+    struct Release {
+        bool owned = true;
+        void operator()(Pixel* pixels) const {
+            if (owned)
+                std::free(pixels);
+        }
+    };
+
     std::size_t pixelCount() const { return static_cast<std::size_t>(columns) * rows; }
     Matrix toPixels() const { return Matrix::scaling(density().x, density().y); }
     DrawOp transferOf(const Bitmap& source, const Rect& from, Point to, double alpha) const;
@@ -91,7 +108,7 @@ private:
     Size logicalSize;
     int columns;
     int rows;
-    CHandle<Pixel, std::free> storage;
+    std::unique_ptr<Pixel, Release> storage;
     std::uint64_t changes = 0;
     PixelRect painted;
     bool opaque = false;

@@ -380,6 +380,78 @@ TEST_F(CompositorTest, OnlyWhatChangedIsRepaintedAndPresented) {
     EXPECT_EQ(stage.render(), 0);
 }
 
+/// A window that lends its own pixels for the frame, as a desktop window may, and takes them back
+/// or lends others whenever the test says.
+class LendingWindow final : public Window {
+public:
+    static constexpr Size SIZE{64, 48};
+
+    BitmapPtr lent;
+    const Bitmap* shown = nullptr;
+
+    Size size() const override { return SIZE; }
+    Size pixelSize() const override { return SIZE; }
+    void resize(Size /*size*/) override {}
+    bool isFullScreen() const override { return false; }
+    bool setFullScreen(bool /*on*/) override { return false; }
+    bool isMinimised() const override { return false; }
+    void raise() override {}
+    void hide() override {}
+    void setTitle(const std::string& /*title*/) override {}
+    void setIcon(const Bitmap& /*icon*/) override {}
+    void present(const Bitmap& frame, std::span<const PixelRect> /*changed*/) override {
+        shown = &frame;
+    }
+    BitmapPtr canvas(Size /*pixelSize*/) override { return lent; }
+    void setCursor(Cursor /*cursor*/) override {}
+    void setTextInput(bool /*on*/) override {}
+    std::string clipboard() const override { return {}; }
+    void setClipboard(const std::string& /*text*/) override {}
+    void setKeepAwake(bool /*on*/) override {}
+};
+
+TEST_F(CompositorTest, PixelsThatTheWindowLendsAnewAreRepaintedWhole) {
+    constexpr Pixel NOISE = 0x12345678;
+    auto owned = std::make_unique<LendingWindow>();
+    LendingWindow& window = *owned;
+    Stage lending(scope, std::move(owned), LendingWindow::SIZE);
+    const auto box = addBox(lending, {8, 8, 16, 16}, RED);
+
+    std::vector<std::vector<Pixel>> memory;
+    const auto newPixels = [&] {
+        const int columns = static_cast<int>(LendingWindow::SIZE.width);
+        const int rows = static_cast<int>(LendingWindow::SIZE.height);
+        std::vector<Pixel>& pixels = memory.emplace_back(columns * rows, NOISE);
+        return Bitmap::over(pixels, columns, rows);
+    };
+    const BitmapPtr first = newPixels();
+    struct Step {
+        BitmapPtr lent;
+        Point boxAt;
+    };
+    // Each step moves the box a little, so that only a wrongly kept frame would be repainted in
+    // part. The first canvas comes back holding an old picture.
+    for (const auto& [lent, boxAt] : {Step{first, {8, 8}},
+                                      {first, {30, 20}},
+                                      {newPixels(), {40, 24}},
+                                      {nullptr, {20, 4}},
+                                      {first, {0, 0}}}) {
+        window.lent = lent;
+        box->moveTo(boxAt);
+        lending.render();
+        const Bitmap& frame = lending.frame();
+        EXPECT_EQ(window.shown, &frame);
+        EXPECT_EQ(lent == nullptr, &frame != lent.get());
+        const PixelRect boxRect = PixelRect::nearest(Rect{boxAt.x, boxAt.y, 16, 16});
+        int wrong = 0;
+        for (int y = 0; y < frame.pixelHeight(); ++y)
+            for (int x = 0; x < frame.pixelWidth(); ++x)
+                wrong +=
+                    frame.pixel(x, y) != (boxRect.contains({x, y, 1, 1}) ? RED : BLACK).toPixel();
+        EXPECT_EQ(wrong, 0) << "box at " << boxAt.x << ", " << boxAt.y;
+    }
+}
+
 /// Counts how often it is drawn, and tells of its changes only if asked to.
 class CountedSprite final : public Sprite {
 public:

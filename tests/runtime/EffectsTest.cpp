@@ -75,6 +75,44 @@ TEST_F(Effects, AHiddenViewMovesItsParticlesButPaintsThemOnlyOnceShown) {
     EXPECT_EQ(colorAt({115, 150}), 0U);
 }
 
+// Small dots spread thin over a wide canvas: only the squares where they were are cleared, and
+// nothing of them may stay behind.
+TEST_F(Effects, FallingDotsLeaveNothingWhereTheyWere) {
+    const Rect area{0, 0, 400, 300};
+    const auto view = stage.add<ParticleView>(scope, area);
+    view->addEmitter({.rate = 300,
+                      .image = weather::radialDot(2),
+                      .birthTo = {400, 0},
+                      .speed = {200},
+                      .direction = {std::numbers::pi / 2},
+                      .size = {0.5, 2},
+                      .territory = area.grown(10, 10),
+                      .drift = 40});
+    const auto& canvas = dynamic_cast<const BitmapView&>(*view->children().front());
+    for (int round = 0; round < 6; ++round) {
+        advance(250);
+        const Bitmap& pixels = *canvas.bitmap;
+        ASSERT_EQ(pixels.density(), (Point{1, 1}));
+        std::vector<bool> near(static_cast<std::size_t>(pixels.pixelRect().area()));
+        for (const Emitter::Particle& particle : view->emitters()[0].particles()) {
+            const PixelRect square =
+                PixelRect::covering(Rect{particle.position.x - 2 * particle.size,
+                                         particle.position.y - 2 * particle.size, 4 * particle.size,
+                                         4 * particle.size})
+                    .grown(1, 1)
+                    .intersected(pixels.pixelRect());
+            for (int y = square.y; y < square.bottom(); ++y)
+                for (int x = square.x; x < square.right(); ++x)
+                    near[y * pixels.pixelWidth() + x] = true;
+        }
+        int strays = 0;
+        for (int y = 0; y < pixels.pixelHeight(); ++y)
+            for (int x = 0; x < pixels.pixelWidth(); ++x)
+                strays += pixels.pixel(x, y) != 0 && !near[y * pixels.pixelWidth() + x];
+        EXPECT_EQ(strays, 0) << "after " << round + 1 << " quarters of a second";
+    }
+}
+
 /// Where a stamp is placed on a canvas.
 struct Placing {
     double angle;

@@ -3,6 +3,9 @@
 #include "runtime/base/Error.h"
 #include "runtime/display/Windows.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace runtime {
 namespace {
 
@@ -33,10 +36,30 @@ public:
         return sizeOf(width, height);
     }
 
+    // SDL makes the window a new surface whenever its size may have changed, perhaps where the
+    // old one was; only the surface that holds our mark is the one that was lent.
+    BitmapPtr canvas(Size pixelSize) override {
+        SDL_Surface* target = SDL_GetWindowSurface(&window);
+        if (!target || !fits(*target, pixelSize)) {
+            lent.reset();
+            return nullptr;
+        }
+        if (!isLent(*target)) {
+            const auto count = static_cast<std::size_t>(target->w) * target->h;
+            lent = Bitmap::over({static_cast<Pixel*>(target->pixels), count}, target->w, target->h);
+            target->userdata = this;
+        }
+        return lent;
+    }
+
     void present(const Bitmap& frame, std::span<const PixelRect> changed) override {
         SDL_Surface* target = SDL_GetWindowSurface(&window);
         if (!target)
             failWithSdlError("Cannot show a frame");
+        if (isLent(*target) && &frame == lent.get()) {
+            showChanged(changed);
+            return;
+        }
         const SdlSurface source = viewOf(frame, SDL_PIXELFORMAT_RGB888);
         if (frame.size() != sizeOf(target->w, target->h)) {
             if (SDL_SoftStretchLinear(source.get(), nullptr, target, nullptr) != 0)
@@ -44,16 +67,37 @@ public:
             SDL_UpdateWindowSurface(&window);
             return;
         }
-        std::vector<SDL_Rect> areas;
         for (const PixelRect& rect : changed) {
-            SDL_Rect& area = areas.emplace_back(toSdl(rect));
+            SDL_Rect area = toSdl(rect);
             SDL_LowerBlit(source.get(), &area, target, &area);
         }
-        SDL_UpdateWindowSurfaceRects(&window, areas.data(), static_cast<int>(areas.size()));
+        showChanged(changed);
     }
 
 private:
+    /// Whether a frame of that size can be painted in the surface as it is: the pixel layout is
+    /// the one that `present` would copy into, and the rows have no gaps.
+    static bool fits(const SDL_Surface& surface, Size pixelSize) {
+        return sizeOf(surface.w, surface.h) == pixelSize &&
+               surface.format->format == SDL_PIXELFORMAT_RGB888 &&
+               surface.pitch == surface.w * static_cast<int>(sizeof(Pixel)) &&
+               !SDL_MUSTLOCK(&surface) &&
+               reinterpret_cast<std::uintptr_t>(surface.pixels) % alignof(std::max_align_t) == 0;
+    }
+
+    bool isLent(const SDL_Surface& surface) const { return lent && surface.userdata == this; }
+
+    void showChanged(std::span<const PixelRect> changed) {
+        areas.clear();
+        for (const PixelRect& rect : changed)
+            areas.push_back(toSdl(rect));
+        SDL_UpdateWindowSurfaceRects(&window, areas.data(), static_cast<int>(areas.size()));
+    }
+
     SDL_Window& window;
+    /// The window's surface, while the compositor paints in it.
+    BitmapPtr lent;
+    std::vector<SDL_Rect> areas;
 };
 
 /// Keeps the frame in a texture, which the graphics card stretches over the window.

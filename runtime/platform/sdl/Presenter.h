@@ -20,6 +20,8 @@ public:
     virtual Size pixelSize() const = 0;
     /// See `Window::present`.
     virtual void present(const Bitmap& frame, std::span<const PixelRect> changed) = 0;
+    /// See `Window::canvas`.
+    virtual BitmapPtr canvas(Size /*pixelSize*/) { return nullptr; }
 };
 
 using SdlSurface = CHandle<SDL_Surface, SDL_FreeSurface>;

@@ -86,6 +86,11 @@ void SdlWindow::present(const Bitmap& frame, std::span<const PixelRect> changed)
     presenter->present(frame, changed);
 }
 
+BitmapPtr SdlWindow::canvas(Size pixelSize) {
+    talk();
+    return presenter->canvas(pixelSize);
+}
+
 void SdlWindow::setCursor(Cursor cursor) {
     constexpr SDL_SystemCursor IMAGES[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
                                            SDL_SYSTEM_CURSOR_IBEAM};

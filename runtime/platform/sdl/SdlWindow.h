@@ -34,6 +34,7 @@ public:
     void setTitle(const std::string& title) override;
     void setIcon(const Bitmap& icon) override;
     void present(const Bitmap& frame, std::span<const PixelRect> changed) override;
+    BitmapPtr canvas(Size pixelSize) override;
     void setCursor(Cursor cursor) override;
     void setTextInput(bool on) override;
     std::string clipboard() const override;
