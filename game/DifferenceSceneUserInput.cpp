@@ -92,7 +92,8 @@ bool DifferenceSceneUserInput::registerClick(double /*clickX*/, double /*clickY*
 void DifferenceSceneUserInput::listen() {
     Scope& scope = engine.scope;
     listeners.clear();
-    listeners.push_back(scope.everyFrame([this] { onFrame(); }));
+    // It follows the pointer, which moves only by events.
+    listeners.push_back(scope.everyFrameAfterChange([this] { onFrame(); }));
     if (controlMode == ControlMode::Mouse) {
         listeners.push_back(clicked.connect(
             [this](PointerEvent& event) { sendClick(globalToLocal(event.position)); }));

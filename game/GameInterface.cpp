@@ -27,7 +27,7 @@ GameInterface::GameInterface(Engine& engine, ActionInterface& actionManager,
       scoring(engine, actionManager, roundEffects), hintBar(engine),
       stageResize(
           engine.scope.listen(engine.services.stage.resized, [this] { sceneStage->sizeGame(); })),
-      frameTick(engine.scope.everyFrame([this] { onFrame(); })) {
+      frameTick(engine.scope.everyFrameAfterChange([this] { onFrame(); })) {
     registrations.push_back(
         engine.actions.registerAction("pauseGame", [this] { setSuspended(true); }));
     registrations.push_back(

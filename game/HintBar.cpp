@@ -31,7 +31,7 @@ constexpr std::array LEVELS{
 
 HintBar::HintBar(Engine& engine)
     : engine(engine), hintTimer(engine.scope, 1000, [this] { addPower(POWER_PER_SECOND); }),
-      frameTick(engine.scope.everyFrame([this] { publishAffordable(); })) {}
+      frameTick(engine.scope.everyFrameAfterChange([this] { publishAffordable(); })) {}
 
 void HintBar::rewardFind() {
     addPower(POWER_PER_FIND);

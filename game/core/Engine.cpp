@@ -9,6 +9,7 @@ Engine::Engine(runtime::Scope& scope, runtime::Services& services, GameContent c
       state(services.stores), utility(state), actions(scope, utility), stats(*this),
       externalAPI(*this), sound(*this), downloads(*this), bundles(*this), prepared(scope),
       assets(diagnostics()) {
+    state.reportStoresTo(scope.loop());
     state.saving
         .connect([this](const std::string& record) { externalAPI.doAction("saveGame", record); })
         .detach();

@@ -4,6 +4,7 @@
 #include "game/core/DeclaredVariables.h"
 #include "game/core/SavedProgress.h"
 #include "runtime/base/Xml.h"
+#include "runtime/loop/Loop.h"
 
 namespace game {
 namespace {
@@ -93,6 +94,8 @@ void GameState::saveProgress() {
 
 GameState::Variable& GameState::variable(std::string_view name) {
     ++storeCount; // Whoever asks for a variable to change may change it.
+    if (storesHeard)
+        storesHeard->stir();
     const auto found = variables.find(name);
     return found == variables.end() ? variables[std::string(name)] : found->second;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 namespace runtime {
+class Loop;
 class Stores;
 class Xml;
 } // namespace runtime
@@ -37,6 +38,9 @@ public:
     /// Goes up with every store, so that what is read in every frame can tell that nothing has
     /// changed since. A change made inside a stored list or object is not a store.
     std::uint64_t changes() const { return storeCount; }
+    /// From now on every store tells the loop, whose next frame then runs the checks that read
+    /// the variables.
+    void reportStoresTo(runtime::Loop& loop) { storesHeard = &loop; }
 
     /// Undefined if nothing was ever stored. Allocates nothing.
     const runtime::Value& get(std::string_view name) const;
@@ -91,6 +95,7 @@ private:
     runtime::Stores& stores;
     runtime::TextMap<Variable> variables;
     std::uint64_t storeCount = 0;
+    runtime::Loop* storesHeard = nullptr;
     const runtime::Value neverStored;
 };
 

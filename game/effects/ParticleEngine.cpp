@@ -21,7 +21,19 @@ ParticleEngine::ParticleEngine(runtime::Scope& scope, runtime::Size size)
     : scope(scope), size(size) {}
 
 void ParticleEngine::registerFrameEvent() {
-    frameTick = scope.everyFrame([this] { update(); });
+    // It steps in every frame while it has something to move, and idles in a still one.
+    frameTick = scope.everyFrameAfterChange([this] { update(); });
+    keepStepping();
+}
+
+void ParticleEngine::keepStepping() {
+    if (frameTick.active() && !ticking)
+        ticking = scope.loop().keepTicking();
+}
+
+bool ParticleEngine::isIdle() const {
+    // A blurred bitmap fades its trails frame by frame.
+    return sources.empty() && live.empty() && !drewParticles && !(particlesBlur && bitmap);
 }
 
 void ParticleEngine::update() {
@@ -39,9 +51,12 @@ void ParticleEngine::update() {
         matchWindowDensity();
     if (bitmap)
         render();
+    if (isIdle())
+        ticking.reset();
 }
 
 std::shared_ptr<ParticleEmitter> ParticleEngine::addEmitter() {
+    keepStepping();
     if (!defaultStyle)
         defaultStyle.emplace(*this, 5, 0xFF0000, 0xFFFF00);
     return sources.emplace_back(std::make_shared<ParticleEmitter>(*defaultStyle));
@@ -61,6 +76,7 @@ std::size_t ParticleEngine::addParticleBitmap(runtime::BitmapPtr dot) {
 
 void ParticleEngine::addParticle(runtime::Point position, runtime::Point velocity, int life,
                                  std::size_t bitmapIndex) {
+    keepStepping();
     live.push_back({position, position - velocity, life, bitmapIndex});
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/effects/ParticleEmitter.h"
 #include "runtime/display/BitmapView.h"
+#include "runtime/loop/Loop.h"
 
 namespace game {
 
@@ -47,6 +48,8 @@ private:
     void move(Particle& particle);
     void matchWindowDensity();
     void render();
+    void keepStepping();
+    bool isIdle() const;
 
     runtime::Scope& scope;
     runtime::Size size;
@@ -57,6 +60,7 @@ private:
     std::vector<Particle> live;
     bool drewParticles = false;
     runtime::Handle frameTick;
+    std::shared_ptr<runtime::Loop::FrameClock> ticking; ///< Held while it has something to do.
 };
 
 } // namespace game

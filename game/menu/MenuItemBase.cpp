@@ -231,7 +231,7 @@ void MenuItemBase::showFilters(bool hovered) {
 void MenuItemBase::startFrameCheck() {
     if (frameCheck.active())
         return;
-    frameCheck = engine.scope.everyFrame([this] {
+    frameCheck = engine.scope.everyFrameAfterChange([this] {
         const auto self = shared_from_this(); // A rule may run an action, and that may do anything.
         enterFrame();
     });

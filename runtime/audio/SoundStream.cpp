@@ -19,6 +19,8 @@ SoundStream::SoundStream(std::string_view bytes, double start, int times)
 }
 
 std::size_t SoundStream::read(std::span<StereoFrame> frames) {
+    if (step == 1 && between == 2)
+        return readAtOwnRate(frames);
     for (std::size_t count = 0; count < frames.size(); ++count) {
         for (; between > 1; --between) {
             if (taken == filled && !refill())
@@ -31,6 +33,49 @@ std::size_t SoundStream::read(std::span<StereoFrame> frames) {
                          before.right + (after.right - before.right) * share};
     }
     return frames.size();
+}
+
+// The general way with a share of exactly 1, which gives each frame as the sum of the one before
+// and the difference: not always the frame itself, to the last bit.
+std::size_t SoundStream::readAtOwnRate(std::span<StereoFrame> frames) {
+    std::size_t count = 0;
+    while (count < frames.size()) {
+        const std::span<const StereoFrame> next = take(frames.size() - count);
+        if (next.empty())
+            break;
+        const std::span<StereoFrame> out = frames.subspan(count, next.size());
+        out[0] = {after.left + (next[0].left - after.left),
+                  after.right + (next[0].right - after.right)};
+        for (std::size_t at = 1; at < next.size(); ++at)
+            out[at] = {next[at - 1].left + (next[at].left - next[at - 1].left),
+                       next[at - 1].right + (next[at].right - next[at - 1].right)};
+        before = next.size() > 1 ? next[next.size() - 2] : after;
+        after = next.back();
+        count += next.size();
+    }
+    return count;
+}
+
+std::span<const StereoFrame> SoundStream::take(std::size_t most) {
+    if (taken == filled && decodedFrames()) {
+        // Straight from the decoded frames, which need no copy.
+        for (bool rewound = false;; rewound = true) {
+            const std::vector<StereoFrame>& all = *decodedFrames();
+            const std::size_t at = std::min(*fromStart, all.size());
+            const std::size_t count = std::min(most, all.size() - at);
+            if (count > 0 || rewound || repeatsLeft == 0) {
+                *fromStart += count;
+                return std::span(all).subspan(at, count);
+            }
+            --repeatsLeft;
+            rewind();
+        }
+    }
+    if (taken == filled && !refill())
+        return {};
+    const std::size_t count = std::min(most, filled - taken);
+    taken += count;
+    return std::span(block).subspan(taken - count, count);
 }
 
 bool SoundStream::refill() {

@@ -30,6 +30,10 @@ public:
     std::size_t read(std::span<StereoFrame> frames);
 
 private:
+    /// The frames of a file at the mixer's own rate, which pass unchanged.
+    std::size_t readAtOwnRate(std::span<StereoFrame> frames);
+    /// The next of the file's frames, up to that many; none only at the end.
+    std::span<const StereoFrame> take(std::size_t most);
     bool refill();
     std::size_t readBlock();
     void rewind();

@@ -52,11 +52,16 @@ void Voice::addTo(std::span<float> samples, float globalVolume) {
     for (std::size_t at = 0; at + 1 < samples.size() && !exhausted;) {
         const std::size_t wantedFrames = std::min(frames.size(), (samples.size() - at) / 2);
         const std::size_t got = stream->read(std::span(frames).first(wantedFrames));
-        for (const StereoFrame& frame : std::span(frames).first(got)) {
+        std::size_t frame = 0;
+        // Step by step towards the wanted level, and once there, at that level.
+        for (; frame < got && level != wanted; ++frame, at += 2) {
             level += std::clamp(wanted - level, -GAIN_STEP, GAIN_STEP);
-            samples[at] += frame.left * level;
-            samples[at + 1] += frame.right * level;
-            at += 2;
+            samples[at] += frames[frame].left * level;
+            samples[at + 1] += frames[frame].right * level;
+        }
+        for (; frame < got; ++frame, at += 2) {
+            samples[at] += frames[frame].left * level;
+            samples[at + 1] += frames[frame].right * level;
         }
         exhausted = got < wantedFrames;
     }

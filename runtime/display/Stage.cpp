@@ -156,6 +156,12 @@ void Stage::pressKey(KeyEvent event) {
         scope.run([this] { setFullScreen(false); });
 }
 
+void Stage::noteDrawingChange() {
+    outOfDate = true;
+    ++changesHeard;
+    scope.loop().stir(); // The frame checks of the next frame may read what changed.
+}
+
 void Stage::noticeReshape() {
     if (std::exchange(toldFullScreen, isFullScreen()) != isFullScreen())
         scope.run([this] { fullScreenChanged.emit(isFullScreen()); });

@@ -93,10 +93,7 @@ private:
 
     Size frameSize() const;
     void noticeReshape();
-    void noteDrawingChange() {
-        outOfDate = true;
-        ++changesHeard;
-    }
+    void noteDrawingChange();
     std::uint64_t drawingChanges() const { return changesHeard; }
     void pressKey(KeyEvent event);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace runtime {
 namespace {
@@ -45,17 +46,22 @@ void Loop::setFrameRate(double rate) {
 bool Loop::turn() {
     releaseRetired();
     runTimers();
-    polled.emit();
+    if (polled.hasListeners()) {
+        stir();
+        polled.emit();
+    }
     const bool ticked = runFrame();
     releaseRetired();
     return ticked;
 }
 
 Milliseconds Loop::nextDue() const {
-    double due = lastFrameDue + 1000 / framesPerSecond;
+    double due = wantsFrame() ? lastFrameDue + 1000 / framesPerSecond
+                              : std::numeric_limits<double>::infinity();
     if (!timers.empty())
         due = std::min(due, timers.begin()->first.first);
-    const auto whole = static_cast<Milliseconds>(std::ceil(due));
+    const auto whole = std::isinf(due) ? std::numeric_limits<Milliseconds>::max()
+                                       : static_cast<Milliseconds>(std::ceil(due));
     return polled.hasListeners() ? std::min(whole, now() + POLL_INTERVAL) : whole;
 }
 
@@ -94,6 +100,7 @@ void Loop::runTimers() {
     const auto time = static_cast<double>(now());
     const Schedule::key_type limit{time, timersScheduled};
     while (!timers.empty() && timers.begin()->first < limit) {
+        stir();
         const auto timer = std::move(timers.extract(timers.begin()).mapped());
         if (timer->interval > 0)
             schedule(timer, nextInRhythm(timer->key.first, timer->interval, time));
@@ -109,10 +116,35 @@ bool Loop::runFrame() {
     const auto time = static_cast<double>(now());
     if (time < due)
         return false;
+    if (!wantsFrame()) {
+        skipFramesBefore(time + 1); // This one too: its turn has come, and it is not wanted.
+        return false;
+    }
     lastFrameDue = nextInRhythm(due, interval, time) - interval;
+    // Whatever changes from here on is for the next frame to see.
+    stirred = false;
     animated.emit();
     frameTicked.emit();
     return true;
+}
+
+void Loop::stir() {
+    if (!wantsFrame())
+        skipFramesBefore(static_cast<double>(now()));
+    stirred = true;
+}
+
+std::shared_ptr<Loop::FrameClock> Loop::keepTicking() {
+    if (!wantsFrame())
+        skipFramesBefore(static_cast<double>(now()));
+    return std::make_shared<FrameClock>(clocked);
+}
+
+void Loop::skipFramesBefore(double time) {
+    // Each frame that nobody wanted had its turn when it was due, and found nothing to do there.
+    const double interval = 1000 / framesPerSecond;
+    for (double due = lastFrameDue + interval; std::ceil(due) < time; due = lastFrameDue + interval)
+        lastFrameDue = nextInRhythm(due, interval, std::ceil(due)) - interval;
 }
 
 } // namespace runtime

@@ -12,6 +12,11 @@ namespace runtime {
 /// The app's one thread of events: timers, pollers and the frame tick, each in its turn.
 /// It never waits; its owner asks when the next thing is due and sleeps until then.
 /// Work is put on it through a Scope.
+///
+/// Frames tick at the frame rate while anything moves with time alone. Otherwise a frame ticks
+/// only after something has run or changed: the frames in between would find what the last one
+/// did, so a still screen sleeps until its next timer or event. Frames keep their rhythm all the
+/// same, as if none had been left out.
 class Loop {
 public:
     Loop(const Clock& clock, Diagnostics& diagnostics);
@@ -33,6 +38,26 @@ public:
     /// The time at which `turn` next has something to do.
     Milliseconds nextDue() const;
 
+    /// Something has changed that frame checks may read, so the next frame runs them. Timers,
+    /// pollers and frames that tick by the clock count as such changes by themselves.
+    void stir();
+
+    /// Held by what moves with time alone, such as an animation: while one lives, every frame
+    /// ticks. It may outlive the loop.
+    class FrameClock {
+    public:
+        explicit FrameClock(std::shared_ptr<std::size_t> count) : count(std::move(count)) {
+            ++*this->count;
+        }
+        FrameClock(const FrameClock&) = delete;
+        FrameClock& operator=(const FrameClock&) = delete;
+        ~FrameClock() { --*count; }
+
+    private:
+        std::shared_ptr<std::size_t> count;
+    };
+    std::shared_ptr<FrameClock> keepTicking();
+
     /// Keeps an object alive until the current event has returned.
     void retire(std::shared_ptr<void> object);
     /// As `retire`, and until all that `retire` keeps has gone: for what those objects rely on.
@@ -51,6 +76,9 @@ private:
     void schedule(std::shared_ptr<Timer> timer, double due);
     void runTimers();
     bool runFrame();
+    bool wantsFrame() const { return stirred || *clocked > 0; }
+    /// Lets the frames go by whose turns were before the time, as if each had ticked unheard.
+    void skipFramesBefore(double time);
 
     const Clock& clock;
     Diagnostics& lines;
@@ -59,6 +87,9 @@ private:
     double lastFrameDue;
     Schedule timers;
     std::uint64_t timersScheduled = 0;
+    /// Shared with each FrameClock.
+    std::shared_ptr<std::size_t> clocked = std::make_shared<std::size_t>(0);
+    bool stirred = true;
     Signal<> polled;
     Signal<> animated; ///< Just before `frameTicked`, which thus sees the frame's values.
     Signal<> frameTicked;

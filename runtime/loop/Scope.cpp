@@ -42,11 +42,20 @@ Handle Scope::every(double interval, Action action) {
 }
 
 Handle Scope::everyFrame(Action action) {
-    return listen(eventLoop.frameTicked, std::move(action));
+    return listenClocked(eventLoop.frameTicked, std::move(action));
 }
 
 Handle Scope::beforeEveryFrame(Action action) {
-    return listen(eventLoop.animated, std::move(action));
+    return listenClocked(eventLoop.animated, std::move(action));
+}
+
+Handle Scope::listenClocked(Signal<>& signal, Action action) {
+    return adopt(signal.subscribe(
+        [this, clocked = eventLoop.keepTicking(), action = std::move(action)] { run(action); }));
+}
+
+Handle Scope::everyFrameAfterChange(Action action) {
+    return listen(eventLoop.frameTicked, std::move(action));
 }
 
 Handle Scope::poll(Action action) {

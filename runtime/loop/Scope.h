@@ -36,9 +36,15 @@ public:
     Handle after(double delay, Action action);
     /// Again and again; an interval below 1 ms counts as 1 ms.
     Handle every(double interval, Action action);
+    /// For what moves with time alone, such as an animation: while it listens, every frame ticks.
     Handle everyFrame(Action action);
     /// In every frame, ahead of all that listens by `everyFrame`.
     Handle beforeEveryFrame(Action action);
+    /// In the frames that follow a change, among those that listen by `everyFrame`: for a check
+    /// that reads only what the app's own events change, such as game variables, the display
+    /// tree or the pointer. It is not run in the frames of a still screen, which would find what
+    /// the last one did.
+    Handle everyFrameAfterChange(Action action);
     /// On every turn of the loop, which then sleeps only briefly: for watching a socket.
     Handle poll(Action action);
 
@@ -73,6 +79,8 @@ public:
 
 private:
     void report(const std::exception& failure);
+    /// As `listen`, and every frame ticks while it does.
+    Handle listenClocked(Signal<>& signal, Action action);
     Action guarded(Action action);
 
     Loop& eventLoop;

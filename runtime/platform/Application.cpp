@@ -46,6 +46,7 @@ void Application::run() {
 void Application::runUntil(Milliseconds time) {
     // At most one turn a millisecond, so that a timer which restarts itself at once cannot spin.
     Milliseconds earliest = eventLoop.now();
+    eventLoop.stir(); // Whoever runs the loop may have changed anything before.
     do {
         for (int count = 0; count < MOST_EVENTS_PER_TURN && !appWindows.isExiting(); ++count) {
             const Milliseconds due = std::max(eventLoop.nextDue(), earliest);
@@ -53,6 +54,7 @@ void Application::runUntil(Milliseconds time) {
             if (!event)
                 break;
             appWindows.handle(*event->window, event->what);
+            eventLoop.stir();
             eventLoop.releaseRetired();
         }
         if (appWindows.isExiting())

@@ -124,33 +124,40 @@ std::vector<StereoFrame> framesOf(SoundStream& stream, std::size_t count) {
 }
 
 // Frame for frame, wherever the stream starts and wherever it takes up the decoded frames: in the
-// first playing, at the seam of a repeat, or only after the first repeat when it began midway.
+// first playing, at the seam of a repeat, or only after the first repeat when it began midway. At
+// the mixer's own rate, frames pass unchanged; at another, they are blended.
 TEST(DecodedSound, AStreamThatReadsDecodedFramesGivesTheVeryFramesOfTheDecoder) {
     struct Case {
         double start;
         int times;
         std::size_t framesBefore;
     };
-    const SoundPtr tone = Sound::fromBytes(oggOf(300, 441, 22050));
-    const auto decoded = std::make_shared<DecodedSound>(tone);
-    while (!decoded->frames())
-        std::this_thread::yield();
-    for (const auto [start, times, framesBefore] :
-         {Case{0, 3, 0}, {0, 3, 5000}, {0, 3, 13230}, {120, 3, 0}, {120, 3, 20000}, {0, 1, 100}}) {
-        SoundStream plain(tone->bytes(), start, times);
-        SoundStream switching(tone->bytes(), start, times);
-        const auto head = framesOf(switching, framesBefore);
-        switching.readFrom(decoded);
-        auto heard = framesOf(switching, 100'000);
-        heard.insert(heard.begin(), head.begin(), head.end());
-        const auto wanted = framesOf(plain, 100'000);
-        ASSERT_EQ(heard.size(), wanted.size()) << start << " " << framesBefore;
-        EXPECT_TRUE(std::ranges::equal(wanted, heard,
-                                       [](StereoFrame one, StereoFrame other) {
-                                           return one.left == other.left &&
-                                                  one.right == other.right;
-                                       }))
-            << start << " " << framesBefore;
+    for (const int rate : {22050, SAMPLE_RATE}) {
+        const SoundPtr tone = Sound::fromBytes(oggOf(300, 441, rate));
+        const auto decoded = std::make_shared<DecodedSound>(tone);
+        while (!decoded->frames())
+            std::this_thread::yield();
+        for (const auto [start, times, framesBefore] : {Case{0, 3, 0},
+                                                        {0, 3, 5000},
+                                                        {0, 3, 13230},
+                                                        {120, 3, 0},
+                                                        {120, 3, 20000},
+                                                        {0, 1, 100}}) {
+            SoundStream plain(tone->bytes(), start, times);
+            SoundStream switching(tone->bytes(), start, times);
+            const auto head = framesOf(switching, framesBefore);
+            switching.readFrom(decoded);
+            auto heard = framesOf(switching, 100'000);
+            heard.insert(heard.begin(), head.begin(), head.end());
+            const auto wanted = framesOf(plain, 100'000);
+            ASSERT_EQ(heard.size(), wanted.size()) << rate << " " << start << " " << framesBefore;
+            EXPECT_TRUE(std::ranges::equal(wanted, heard,
+                                           [](StereoFrame one, StereoFrame other) {
+                                               return one.left == other.left &&
+                                                      one.right == other.right;
+                                           }))
+                << rate << " " << start << " " << framesBefore;
+        }
     }
 }
 

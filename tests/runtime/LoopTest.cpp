@@ -33,6 +33,39 @@ TEST_F(LoopTest, FramesFollowTheFrameRateAndTheLoopSleepsBetweenThem) {
     EXPECT_EQ(app.loop().nextDue(), scope.now() + 250);
 }
 
+TEST_F(LoopTest, AStillLoopSleepsAndChecksAfterAChangeInTheFrameThatTheClockWouldHaveTicked) {
+    TestApp clocked;
+    std::vector<Milliseconds> ticks;
+    const Handle ticking = clocked.scope.everyFrame([&] { ticks.push_back(clocked.scope.now()); });
+    clocked.advance(3000);
+    const auto ticksIn = [&](Milliseconds from, Milliseconds to) {
+        return std::vector(std::ranges::lower_bound(ticks, from),
+                           std::ranges::upper_bound(ticks, to));
+    };
+    const auto nextTick = [&](Milliseconds time) { return ticksIn(time, time + 20).front(); };
+
+    std::vector<Milliseconds> checks;
+    const Handle check = scope.everyFrameAfterChange([&] { checks.push_back(scope.now()); });
+    const Handle timer = scope.after(700, [] {});
+    advance(500);
+    EXPECT_EQ(app.loop().nextDue(), 700);
+    advance(500);
+    moveTo({10, 10});
+    advance(1000);
+    // Each run of the loop may follow changes made by its caller, so each begins with a check too.
+    // The pointer moved once the turn at 1000 was over.
+    EXPECT_EQ(checks, (std::vector{nextTick(0), nextTick(500), nextTick(700), nextTick(1001)}));
+
+    // While something moves with time, every frame ticks and runs the checks too.
+    checks.clear();
+    {
+        const Handle moving = scope.everyFrame([] {});
+        advance(1000);
+    }
+    EXPECT_EQ(checks, ticksIn(2001, 3000));
+    EXPECT_EQ(app.loop().nextDue(), std::numeric_limits<Milliseconds>::max());
+}
+
 TEST_F(LoopTest, NoDelayHoweverOddHangsTheLoop) {
     int restarts = 0;
     Handle restless;

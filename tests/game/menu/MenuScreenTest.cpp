@@ -170,6 +170,23 @@ TEST(MenuScreen, TimersFireOnceOrRepeatedlyUntilTheScreenIsDisposed) {
     EXPECT_EQ(t.takeActions(), (Texts{"tick", "once", "then", "tick", "tick"}));
 }
 
+TEST(MenuScreen, AStillScreenHasNoFramesYetItsItemsFollowEveryChange) {
+    TestMenu t;
+    t.show(R"(<item type="static" medium="rectFilled" width="10" height="10" visibleVar="shown"/>
+              <item type="button" medium="text" text="{label}" width="90" height="20"/>
+              <timer time="500" action="setVar,shown,false"/>)");
+    const auto frameIsDue = [&] { return t.app.loop().nextDue() <= t.scope.now() + 17; };
+    t.advance(100);
+    EXPECT_FALSE(frameIsDue());
+
+    t.advance(500);
+    EXPECT_FALSE(t.item(0).visible);
+    EXPECT_FALSE(frameIsDue());
+    t.engine.actions.doAction("setVar,label,Ready");
+    t.frames();
+    EXPECT_EQ(t.text(1), "Ready");
+}
+
 TEST(MenuScreen, UpdateRebuildsAllButBitmapsAndRunsNoAction) {
     TestMenu t;
     t.assets.registerBitmap("red", plainBitmap({10, 10}, RED));

@@ -86,6 +86,29 @@ TEST_F(Particles, SlowDownBounceAndLeaveNoTraceUnlessBlurred) {
     EXPECT_NEAR(app.colorAt({11, 11}) & 0xFF, 0.8 * 255, 1);
 }
 
+TEST_F(Particles, KeepTheFramesTickingOnlyWhileThereIsSomethingToMoveOrWipe) {
+    const auto frameIsDue = [&] { return app.app.loop().nextDue() <= app.scope.now() + 17; };
+    engine.registerFrameEvent();
+    app.frames(2);
+    EXPECT_FALSE(frameIsDue()) << "nothing to move";
+
+    const std::size_t dot = engine.addParticleBitmap(plainBitmap({2, 2}, 0xFFFFFF));
+    engine.addParticle({10, 10}, {1, 0}, 30, dot);
+    const auto litInRow = [&] {
+        int lit = 0;
+        for (double x = 0; x < 60; ++x)
+            lit += app.colorAt({x, 11}) != 0;
+        return lit;
+    };
+    app.advance(200);
+    EXPECT_TRUE(frameIsDue());
+    EXPECT_GT(litInRow(), 0);
+    app.advance(400);
+    EXPECT_EQ(engine.numParticles(), 0U);
+    EXPECT_FALSE(frameIsDue());
+    EXPECT_EQ(litInRow(), 0) << "the last one was wiped";
+}
+
 TEST_F(Particles, TheTenShadesOfAStyleStopShortOfItsLastColour) {
     const game::ParticleStyle style(engine, 1, 0xFF0000, 0xBB00FF);
     std::set<Pixel> shades;
