@@ -262,6 +262,11 @@ void paintInBands(Work&& work, Bitmap& target, Point origin) {
     constexpr int BAND = 64;
     // A source mixes a few rows beyond any area that it is asked for, so it is painted whole.
     const auto bands = [](const DrawOp& op) { return !op.source; };
+    // Only a step that samples its picture along a slant reads rows far apart; other steps run
+    // along the rows already, and would pay only for more calls.
+    const auto slants = [](const auto& piece) {
+        return piece.first->bitmap && !piece.first->placement.axisAligned();
+    };
 
     auto next = std::ranges::begin(work);
     const auto end = std::ranges::end(work);
@@ -276,7 +281,8 @@ void paintInBands(Work&& work, Bitmap& target, Point origin) {
         for (; last != end && bands(*last->first); ++last)
             reach = reach.united(last->second);
         // One piece alone gains nothing from being cut up.
-        const int band = std::next(next) == last ? reach.height : BAND;
+        const bool cut = std::next(next) != last && std::any_of(next, last, slants);
+        const int band = cut ? BAND : reach.height;
         for (int top = reach.y; top < reach.bottom(); top += band) {
             const PixelRect rows{reach.x, top, reach.width, std::min(band, reach.bottom() - top)};
             for (auto piece = next; piece != last; ++piece)
