@@ -39,6 +39,11 @@ std::pair<int, int> wholePixels(Size size, Size pixels) {
     return {whole(pixels.width), whole(pixels.height)};
 }
 
+Pixel* allocated(std::size_t count, bool cleared) {
+    return static_cast<Pixel*>(cleared ? std::calloc(count, sizeof(Pixel))
+                                       : std::malloc(count * sizeof(Pixel)));
+}
+
 } // namespace
 
 BitmapPtr Bitmap::create(Size size, double density, Color fill) {
@@ -81,10 +86,7 @@ bool Bitmap::canHold(double pixelWidth, double pixelHeight) {
 Bitmap::Bitmap(Private, Size size, int columns, int rows, Pixel* lent, bool cleared)
     : logicalSize(size), columns(columns), rows(rows),
       // Not a vector: pages that are never painted cost no memory.
-      storage(lent      ? lent
-              : cleared ? static_cast<Pixel*>(std::calloc(pixelCount(), sizeof(Pixel)))
-                        : static_cast<Pixel*>(std::malloc(pixelCount() * sizeof(Pixel))),
-              Release{.owned = lent == nullptr}) {
+      storage(lent ? lent : allocated(pixelCount(), cleared), Release{.owned = lent == nullptr}) {
     if (!storage)
         throw std::bad_alloc();
 }
