@@ -64,7 +64,10 @@ BitmapPtr Bitmap::createWithPixels(Size size, Size pixels) {
 
 BitmapPtr Bitmap::createUncleared(Size size, Size pixels) {
     const auto [columns, rows] = wholePixels(size, pixels);
-    return std::make_shared<Bitmap>(Private{}, size, columns, rows, nullptr, false);
+    auto bitmap = std::make_shared<Bitmap>(Private{}, size, columns, rows, nullptr, false);
+    // Whatever the memory held counts as painted, so that a transparent fill reaches it.
+    bitmap->painted = bitmap->pixelRect();
+    return bitmap;
 }
 
 BitmapPtr Bitmap::over(std::span<Pixel> pixels, int columns, int rows) {

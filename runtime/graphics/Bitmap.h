@@ -30,7 +30,8 @@ public:
     static BitmapPtr create(Size size, Point density, Color fill = TRANSPARENT);
     static BitmapPtr createWithPixels(Size size, Size pixels);
     /// As `createWithPixels`, but the pixels hold anything until they are painted, which spares
-    /// clearing a large picture of which every pixel is painted before any is read.
+    /// clearing a large picture of which every pixel is painted before any is read. All of them
+    /// count as painted.
     static BitmapPtr createUncleared(Size size, Size pixels);
     /// One logical pixel to a pixel, over `columns` by `rows` pixels, row after row without gaps,
     /// that belong to someone else, who must keep them for as long as the bitmap lives. What they

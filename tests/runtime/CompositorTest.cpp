@@ -452,6 +452,30 @@ TEST_F(CompositorTest, PixelsThatTheWindowLendsAnewAreRepaintedWhole) {
     }
 }
 
+TEST_F(CompositorTest, WhatNothingDrawsOnATransparentStageIsTransparentInAFrameOfItsOwn) {
+    const int columns = static_cast<int>(LendingWindow::SIZE.width);
+    const int rows = static_cast<int>(LendingWindow::SIZE.height);
+    // A window that lends nothing, and one that lends pixels of the wrong size.
+    std::vector<Pixel> misfit(static_cast<std::size_t>(columns / 2) * rows);
+    for (const BitmapPtr& lent : {BitmapPtr{}, Bitmap::over(misfit, columns / 2, rows)}) {
+        // Memory that held a picture a moment ago, as a long-running app's does.
+        Bitmap::create(LendingWindow::SIZE, 1, WHITE).reset();
+        auto owned = std::make_unique<LendingWindow>();
+        owned->lent = lent;
+        Stage clear(scope, std::move(owned), LendingWindow::SIZE);
+        clear.backgroundColor = TRANSPARENT;
+        addBox(clear, {8, 8, 16, 16}, RED);
+        clear.render();
+        const Bitmap& frame = clear.frame();
+        const PixelRect box{8, 8, 16, 16};
+        int wrong = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x)
+                wrong += frame.pixel(x, y) != (box.contains({x, y, 1, 1}) ? RED.toPixel() : 0);
+        EXPECT_EQ(wrong, 0) << (lent ? "misfit" : "none") << " lent";
+    }
+}
+
 /// Counts how often it is drawn, and tells of its changes only if asked to.
 class CountedSprite final : public Sprite {
 public:
