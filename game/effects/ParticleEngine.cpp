@@ -32,8 +32,9 @@ void ParticleEngine::keepStepping() {
 }
 
 bool ParticleEngine::isIdle() const {
-    // A blurred bitmap fades its trails frame by frame.
-    return sources.empty() && live.empty() && !drewParticles && !(particlesBlur && bitmap);
+    // A blurred bitmap fades its trails frame by frame, until they have gone.
+    return sources.empty() && live.empty() && !drewParticles &&
+           !(particlesBlur && bitmap && !bitmap->ink().empty());
 }
 
 void ParticleEngine::update() {

@@ -178,10 +178,16 @@ void Bitmap::multiplyAlpha(double factor) {
     // Rounded down, so that repeated fading ends at nothing.
     const auto share = static_cast<std::uint32_t>(clampAlpha(factor) * 256);
     const std::span<Pixel> all = edit(painted);
+    Pixel left = 0;
     for (int y = painted.y; y < painted.bottom(); ++y)
-        for (Pixel& pixel : all.subspan(y * columns + painted.x, painted.width))
+        for (Pixel& pixel : all.subspan(y * columns + painted.x, painted.width)) {
             pixel = (((pixel & 0xFF00FF) * share >> 8) & 0xFF00FF) |
                     (((pixel >> 8) & 0xFF00FF) * share & 0xFF00FF00);
+            left |= pixel;
+        }
+    // Once it has faded to nothing, fading it again changes nothing.
+    if (left == 0)
+        painted = {};
 }
 
 Pixel Bitmap::pixel(int x, int y) const {

@@ -109,6 +109,22 @@ TEST_F(Particles, KeepTheFramesTickingOnlyWhileThereIsSomethingToMoveOrWipe) {
     EXPECT_EQ(litInRow(), 0) << "the last one was wiped";
 }
 
+TEST_F(Particles, BlurredTrailsFadeFrameByFrameToNothingAndThenLetTheFramesStop) {
+    const auto frameIsDue = [&] { return app.app.loop().nextDue() <= app.scope.now() + 17; };
+    engine.particlesBlur = true;
+    engine.registerFrameEvent();
+    const std::size_t dot = engine.addParticleBitmap(plainBitmap({2, 2}, 0xFFFFFF));
+    engine.addParticle({10, 10}, {0, 0}, 2, dot);
+    std::vector<std::uint32_t> trail;
+    for (int frame = 0; frame < 100 && frameIsDue(); ++frame) {
+        app.frames();
+        trail.push_back(app.colorAt({11, 11}) & 0xFF);
+    }
+    // Each frame keeps 204/256 of the last, rounded down.
+    EXPECT_EQ(trail, (std::vector<std::uint32_t>{255, 203, 161, 128, 102, 81, 64, 51, 40, 31, 24,
+                                                 19,  15,  11,  8,   6,   4,  3,  2,  1,  0}));
+}
+
 TEST_F(Particles, TheTenShadesOfAStyleStopShortOfItsLastColour) {
     const game::ParticleStyle style(engine, 1, 0xFF0000, 0xBB00FF);
     std::set<Pixel> shades;
