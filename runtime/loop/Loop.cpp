@@ -32,15 +32,18 @@ private:
 };
 
 Loop::Loop(const Clock& clock, Diagnostics& diagnostics)
-    : clock(clock), lines(diagnostics), lastFrameDue(static_cast<double>(clock.now())) {}
+    : clock(clock), lines(diagnostics), rhythmStart(static_cast<double>(clock.now())) {}
 
 Loop::~Loop() {
     releaseRetired();
 }
 
 void Loop::setFrameRate(double rate) {
-    if (!std::isnan(rate))
-        framesPerSecond = std::clamp(rate, 0.01, 1000.0);
+    if (std::isnan(rate))
+        return;
+    rhythmStart = frameDue(framesInRhythm);
+    framesInRhythm = 0;
+    framesPerSecond = std::clamp(rate, 0.01, 1000.0);
 }
 
 bool Loop::turn() {
@@ -56,8 +59,8 @@ bool Loop::turn() {
 }
 
 Milliseconds Loop::nextDue() const {
-    double due = wantsFrame() ? lastFrameDue + 1000 / framesPerSecond
-                              : std::numeric_limits<double>::infinity();
+    double due =
+        wantsFrame() ? frameDue(framesInRhythm + 1) : std::numeric_limits<double>::infinity();
     if (!timers.empty())
         due = std::min(due, timers.begin()->first.first);
     const auto whole = std::isinf(due) ? std::numeric_limits<Milliseconds>::max()
@@ -111,8 +114,7 @@ void Loop::runTimers() {
 }
 
 bool Loop::runFrame() {
-    const double interval = 1000 / framesPerSecond;
-    const double due = lastFrameDue + interval;
+    const double due = frameDue(framesInRhythm + 1);
     const auto time = static_cast<double>(now());
     if (time < due)
         return false;
@@ -120,7 +122,13 @@ bool Loop::runFrame() {
         skipFramesBefore(time + 1); // This one too: its turn has come, and it is not wanted.
         return false;
     }
-    lastFrameDue = nextInRhythm(due, interval, time) - interval;
+    // After a stall the rhythm starts again, rather than make up for the frames in a burst.
+    if (frameDue(framesInRhythm + 2) > time) {
+        ++framesInRhythm;
+    } else {
+        rhythmStart = time;
+        framesInRhythm = 0;
+    }
     // Whatever changes from here on is for the next frame to see.
     stirred = false;
     animated.emit();
@@ -142,9 +150,16 @@ std::shared_ptr<Loop::FrameClock> Loop::keepTicking() {
 
 void Loop::skipFramesBefore(double time) {
     // Each frame that nobody wanted had its turn when it was due, and found nothing to do there.
-    const double interval = 1000 / framesPerSecond;
-    for (double due = lastFrameDue + interval; std::ceil(due) < time; due = lastFrameDue + interval)
-        lastFrameDue = nextInRhythm(due, interval, std::ceil(due)) - interval;
+    // Its turn was before the time if it was due a whole millisecond earlier. However long the
+    // sleep, the last of them is counted out at once; rounding may leave the count one off.
+    const auto turnedBefore = [&](double frames) { return std::ceil(frameDue(frames)) < time; };
+    const double since = std::ceil(time) - 1 - frameDue(framesInRhythm);
+    double last = framesInRhythm + std::max(0.0, std::floor(since * framesPerSecond / 1000));
+    if (last > framesInRhythm && !turnedBefore(last))
+        --last;
+    else if (turnedBefore(last + 1))
+        ++last;
+    framesInRhythm = last;
 }
 
 } // namespace runtime

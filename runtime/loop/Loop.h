@@ -77,6 +77,9 @@ private:
     void runTimers();
     bool runFrame();
     bool wantsFrame() const { return stirred || *clocked > 0; }
+    /// Each frame's time is worked out from the start of its rhythm, not from the frame before,
+    /// so that no rounding adds up over the hours.
+    double frameDue(double frames) const { return rhythmStart + frames * (1000 / framesPerSecond); }
     /// Lets the frames go by whose turns were before the time, as if each had ticked unheard.
     void skipFramesBefore(double time);
 
@@ -84,7 +87,8 @@ private:
     Diagnostics& lines;
     Random randomSource;
     double framesPerSecond = 60;
-    double lastFrameDue;
+    double rhythmStart;
+    double framesInRhythm = 0; ///< Those that have had their turn since it started.
     Schedule timers;
     std::uint64_t timersScheduled = 0;
     /// Shared with each FrameClock.

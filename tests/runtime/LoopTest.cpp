@@ -66,6 +66,21 @@ TEST_F(LoopTest, AStillLoopSleepsAndChecksAfterAChangeInTheFrameThatTheClockWoul
     EXPECT_EQ(app.loop().nextDue(), std::numeric_limits<Milliseconds>::max());
 }
 
+TEST_F(LoopTest, AfterALongSleepTheNextFrameTicksInTheRhythmOfTheFirst) {
+    // Frames 15.625 ms apart, from 0: the time of every one is exact.
+    app.loop().setFrameRate(64);
+    std::vector<Milliseconds> checks;
+    const Handle check = scope.everyFrameAfterChange([&] { checks.push_back(scope.now()); });
+    // Each a whole number of frames from 0, so the frame after a timer 5 ms later ticks at 16.
+    for (const Milliseconds time : {5 * 3'600'000L, 10 * 365 * 86'400'000L}) {
+        const Handle timer = scope.after(static_cast<double>(time + 5 - scope.now()), [] {});
+        advance(time + 30 - scope.now());
+        const auto after = std::ranges::upper_bound(checks, time + 5);
+        ASSERT_NE(after, checks.end());
+        EXPECT_EQ(*after, time + 16) << time;
+    }
+}
+
 TEST_F(LoopTest, NoDelayHoweverOddHangsTheLoop) {
     int restarts = 0;
     Handle restless;
