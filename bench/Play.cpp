@@ -44,7 +44,7 @@ public:
         return target;
     }
 
-    test::TemporaryDirectory storage{"/dev/shm"};
+    test::TemporaryDirectory storage;
     test::HeadlessApp app{options()};
     test::HostedGame hosted{app, game::embeddedContent()};
 

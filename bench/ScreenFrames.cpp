@@ -25,7 +25,7 @@ std::vector<std::string> wayTo(const std::string& menu) {
 /// One frame of a screen of the shipped game, left alone with the pointer parked in a corner, in
 /// batches of two seconds.
 void screen(benchmark::State& state, const std::string& menu) {
-    test::TemporaryDirectory storage{"/dev/shm"};
+    test::TemporaryDirectory storage;
     Application::Options options = test::HeadlessApp::defaultOptions();
     options.storageDirectory = storage.path();
     test::HeadlessApp app{options};
