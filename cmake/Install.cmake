@@ -13,8 +13,10 @@ file(CREATE_LINK ../${home}/vellumere ${PROJECT_BINARY_DIR}/install/vellumere SY
 install(FILES ${PROJECT_BINARY_DIR}/install/vellumere DESTINATION bin)
 
 install(FILES content/app/vellumere.desktop DESTINATION share/applications)
-# Its name lacks ".xml" in the source, so that it is not copied beside the executable.
-install(FILES content/app/vellumere.metainfo DESTINATION share/metainfo
-        RENAME vellumere.metainfo.xml)
+# Its name lacks ".xml" in the source, so that it is not copied beside the executable. It is given
+# the version that the executable tells.
+configure_file(content/app/vellumere.metainfo ${PROJECT_BINARY_DIR}/install/vellumere.metainfo.xml
+               @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/install/vellumere.metainfo.xml DESTINATION share/metainfo)
 install(FILES content/app/icon.svg DESTINATION share/icons/hicolor/scalable/apps
         RENAME vellumere.svg)

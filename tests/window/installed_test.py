@@ -22,7 +22,16 @@ with tempfile.TemporaryDirectory() as name, desktop.display(1024, 600) as screen
     # not a reversed domain name.
     assert (prefix / "share/metainfo/vellumere.metainfo.xml").is_file()
     plain_id = "--override=cid-desktopapp-is-not-rdns=info"
-    subprocess.run(["appstreamcli", "validate-tree", "--no-net", plain_id, prefix], check=True)
+    subprocess.run(
+        ["appstreamcli", "validate-tree", "--no-net", "--pedantic", plain_id, prefix], check=True
+    )
+    # The release that it lists is the version that the executable tells.
+    metainfo = (prefix / "share/metainfo/vellumere.metainfo.xml").read_text()
+    listed = re.search(r'<release version="([^"]*)"', metainfo)
+    told = subprocess.run(
+        [prefix / "bin/vellumere", "--version"], capture_output=True, text=True, check=True
+    ).stdout.split()
+    assert listed and [listed[1]] == told[-1:], (listed, told)
     assert (prefix / "share/icons/hicolor/scalable/apps/vellumere.svg").is_file()
 
     heard = folder / "sound.raw"
