@@ -3,6 +3,7 @@
 #include "runtime/base/Error.h"
 #include "runtime/platform/sdl/DisplayWait.h"
 #include "runtime/platform/sdl/NetworkInterfaces.h"
+#include "runtime/platform/sdl/Pumping.h"
 #include "runtime/platform/sdl/SdlAudioDevice.h"
 #include "runtime/platform/sdl/SdlEvents.h"
 #include "runtime/platform/sdl/SdlWindow.h"
@@ -33,7 +34,6 @@ SdlPlatform::~SdlPlatform() {
 }
 
 std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
-    constexpr Milliseconds LONGEST_WAIT = 1000;
     for (;;) {
         SDL_Event event;
         if (takeEvent(event)) {
@@ -41,7 +41,8 @@ std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
                 return translated;
             continue;
         }
-        const Milliseconds wait = std::clamp<Milliseconds>(deadline - now(), 0, LONGEST_WAIT);
+        const Milliseconds wait =
+            std::clamp<Milliseconds>(deadline - now(), 0, Pumping::longestWait());
         if (wait == 0)
             return std::nullopt;
         if (display) {
@@ -58,12 +59,8 @@ std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
 }
 
 bool SdlPlatform::takeEvent(SDL_Event& event) {
-    // SDL's pump asks the display for news, which on a still screen costs more than its frame.
-    // While the display has said nothing, only what SDL queued itself can be waiting. Now and
-    // then it pumps all the same, for its own chores: keeping the screen awake, a quit signal.
-    constexpr Milliseconds LONGEST_WITHOUT_PUMPING = 100;
     const Milliseconds time = now();
-    if (display && displayQuiet && time - lastPumped < LONGEST_WITHOUT_PUMPING)
+    if (display && !Pumping::isDue(time - lastPumped, displayQuiet))
         return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     lastPumped = time;
     unflushed = true;
