@@ -1,6 +1,7 @@
 #include "runtime/base/Error.h"
 #include "runtime/display/BitmapView.h"
 #include "runtime/display/TextField.h"
+#include "runtime/platform/sdl/Pumping.h"
 #include "tests/support/TestApp.h"
 
 #include <utility>
@@ -161,6 +162,26 @@ TEST_F(InputTest, SelectableTextIsCopiedButNotChanged) {
     send(KeyEvent{.code = 'C', .control = true});
     EXPECT_EQ(platform.window().copied, "copy me");
     EXPECT_EQ(field->text(), "copy me");
+}
+
+// An input method's text reaches SDL by other ways than the display, and only a pump brings it in.
+TEST(Pumping, WhileThePlayerTypesSdlIsPumpedEveryFrameOtherwiseWhenTheDisplaySpeaksOrNowAndThen) {
+    struct Case {
+        Milliseconds sincePumped;
+        bool displayQuiet;
+        bool typing;
+        bool due;
+    };
+    for (const auto [sincePumped, quiet, typing, due] : {Case{0, false, false, true},
+                                                         {99, true, false, false},
+                                                         {100, true, false, true},
+                                                         {0, false, true, true},
+                                                         {10, true, true, false},
+                                                         {16, true, true, true}})
+        EXPECT_EQ(Pumping::isDue(sincePumped, quiet, typing), due)
+            << sincePumped << (quiet ? " quiet" : "") << (typing ? " typing" : "");
+    EXPECT_LE(Pumping::longestWait(true), 16) << "a frame at most while typing";
+    EXPECT_EQ(Pumping::longestWait(false), 1000) << "a still screen sleeps as long as it can";
 }
 
 } // namespace

@@ -35,14 +35,15 @@ SdlPlatform::~SdlPlatform() {
 
 std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
     for (;;) {
+        const bool typing = SDL_IsTextInputActive() == SDL_TRUE;
         SDL_Event event;
-        if (takeEvent(event)) {
+        if (takeEvent(event, typing)) {
             if (auto translated = translate(event, mainWindowId))
                 return translated;
             continue;
         }
         const Milliseconds wait =
-            std::clamp<Milliseconds>(deadline - now(), 0, Pumping::longestWait());
+            std::clamp<Milliseconds>(deadline - now(), 0, Pumping::longestWait(typing));
         if (wait == 0)
             return std::nullopt;
         if (display) {
@@ -58,9 +59,9 @@ std::optional<Platform::Event> SdlPlatform::nextEvent(Milliseconds deadline) {
     }
 }
 
-bool SdlPlatform::takeEvent(SDL_Event& event) {
+bool SdlPlatform::takeEvent(SDL_Event& event, bool typing) {
     const Milliseconds time = now();
-    if (display && !Pumping::isDue(time - lastPumped, displayQuiet))
+    if (display && !Pumping::isDue(time - lastPumped, displayQuiet, typing))
         return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
     lastPumped = time;
     unflushed = true;

@@ -27,8 +27,9 @@ public:
 private:
     bool launch(const std::string& link) override;
     Milliseconds now() const override;
-    /// The next event, if one is waiting; it pumps only where the display may have said something.
-    bool takeEvent(SDL_Event& event);
+    /// The next event, if one is waiting; it pumps only where the display may have said something,
+    /// or while the player types.
+    bool takeEvent(SDL_Event& event, bool typing);
 
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
     std::uint32_t mainWindowId = 0;
