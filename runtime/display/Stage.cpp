@@ -190,7 +190,7 @@ long Stage::render() {
 
     const DrawListBuilder builder(compositor->begin(), placement, clip,
                                   {.vanishingPoint = whole.center()}, smoothingAt(quality),
-                                  &sources);
+                                  &sources, &compositor->scaledPictures());
     builder.addContent(*this);
     builder.addChild(*topLayer);
     const auto changed = compositor->finish(frame, backgroundColor, surface->canvas(frame));

@@ -4,6 +4,7 @@
 #include "runtime/display/Snapshot.h"
 #include "runtime/display/TextField.h"
 #include "runtime/graphics/DrawOp.h"
+#include "runtime/graphics/ScaledPictures.h"
 #include "tests/support/Colors.h"
 #include "tests/support/Samples.h"
 #include "tests/support/TestApp.h"
@@ -614,6 +615,7 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
         double alpha;
     };
     const auto ground = speckled({300, 200}, 1, true);
+    ScaledPictures pictures;
     for (const auto& [placement, smooth, opaque, alpha] :
          {Case{{0.9, 0, 0, 0.9, 3, 5}, true, true, 1},
           Case{{2.305, 0, 0, 1.8, -7.25, 2.5}, true, false, 1},
@@ -625,7 +627,7 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
             DrawOp::forBitmap(picture, picture->rect(), Projection::of(placement), alpha, smooth);
         ASSERT_FALSE(step.bounds.empty());
         const auto expected = ground->clone();
-        step.paint(*expected, step.bounds);
+        step.paint(*expected, step.bounds, {}, &pictures);
 
         // Once it has been painted whole, the next paintings come from the picture kept scaled,
         // whatever part of it they ask for.
@@ -638,8 +640,8 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
                             all.height / 2},
                   PixelRect{all.x + all.width / 3, all.y + all.height / 2,
                             all.width - all.width / 3, all.height - all.height / 2}})
-                step.paint(*painted, piece);
-            endFrame();
+                step.paint(*painted, piece, {}, &pictures);
+            pictures.endFrame();
             EXPECT_TRUE(samePixels(*expected, *painted))
                 << "at " << placement.a << " x " << placement.d << ", round " << round;
         }
@@ -648,12 +650,12 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
         const DrawOp fainter =
             DrawOp::forBitmap(picture, picture->rect(), Projection::of(placement), 0.3, smooth);
         const auto painted = ground->clone();
-        fainter.paint(*painted, fainter.bounds);
+        fainter.paint(*painted, fainter.bounds, {}, &pictures);
         const auto alone = picture->clone();
         const DrawOp fresh =
             DrawOp::forBitmap(alone, alone->rect(), Projection::of(placement), 0.3, smooth);
         const auto fresher = ground->clone();
-        fresh.paint(*fresher, fresh.bounds);
+        fresh.paint(*fresher, fresh.bounds, {}, &pictures);
         EXPECT_TRUE(samePixels(*fresher, *painted)) << "at " << placement.a << " x " << placement.d;
     }
 }
