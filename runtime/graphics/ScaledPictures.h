@@ -15,7 +15,8 @@ namespace runtime {
 ///
 /// All that is kept holds at most `BUDGET` bytes, the least recently painted going first to make
 /// room, and no picture larger than `LARGEST` is kept. A picture goes once `IDLE_FRAMES` frames
-/// have ended without painting it.
+/// have ended without painting it; since a still screen ends no frames, its owner also lets go of
+/// everything when no frame has ended for that long.
 class ScaledPictures {
 public:
     /// Scales the step's pixels into `area` of a bitmap of the kept size, on which the target's
@@ -41,8 +42,12 @@ public:
     /// Lets go of the pictures that the last few frames have not painted: the screen under them no
     /// longer moves, or has gone.
     void endFrame();
-    /// Lets go of every picture.
+    /// Lets go of every picture, for a screen that has gone still.
     void letGo();
+
+    std::uint64_t framesEnded() const { return frames; }
+    /// The bytes of the scaled pixels kept.
+    std::size_t heldBytes() const { return held; }
 
 private:
     struct Kept;

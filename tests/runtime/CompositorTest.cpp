@@ -660,6 +660,25 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
     }
 }
 
+TEST_F(CompositorTest, AScaledPictureIsKeptWhileFramesPaintItAndLetGoOnceTheScreenIsStill) {
+    const auto ground = stage.add<BitmapView>(speckled({300, 200}, 1, true));
+    ground->setScale(1.5);
+    const auto spot = addBox(stage, {10, 10, 20, 20}, RED);
+    // The first frame paints it whole; after that, the spot's damage is painted from it scaled.
+    for (int frame = 0; frame < 40; ++frame) {
+        spot->x = 10 + frame;
+        frames();
+        if (frame > 0) {
+            ASSERT_GT(stage.keptPictureBytes(), 0U) << frame;
+        }
+    }
+
+    advance(1000);
+    EXPECT_EQ(stage.keptPictureBytes(), 0U);
+    // Letting go wakes the loop once, and then it sleeps.
+    EXPECT_EQ(app.loop().nextDue(), std::numeric_limits<Milliseconds>::max());
+}
+
 /// Counts the areas that it is asked to paint.
 class CountingSource : public PixelSource {
 public:
