@@ -26,7 +26,7 @@ void useLargePages(const Bitmap& bitmap) {
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
-/// Rows are made and filtered this many at a time, which stay in the cache in between.
+/// Rows are made and filtered this many at a time, which stay in the processor's cache in between.
 constexpr int BAND = 16;
 
 /// One opaque screen, or two with the second faded in over the first, each filling the area pixel
@@ -189,7 +189,7 @@ void Layer::repaint(ScaledPictures* pictures) {
     prepare(front);
     if (reach) {
         prepare(back);
-        paintInBands(*reach, toPixels, pictures);
+        paintAndFilterBandByBand(*reach, toPixels, pictures);
         return;
     }
     if (paintList(keptSteps, *front, keptArea, TRANSPARENT, area.topLeft(), pictures))
@@ -201,9 +201,10 @@ void Layer::repaint(ScaledPictures* pictures) {
     }
 }
 
-// A stage-sized picture does not stay in the cache between painting it and filtering it. A few
-// rows at a time do, when the filter reads no farther than the rows that have just been painted.
-void Layer::paintInBands(int reach, const Matrix& toPixels, ScaledPictures* pictures) {
+// A stage-sized picture does not stay in the processor's cache between painting it and filtering
+// it. A few rows at a time do: each band of 16 rows is filtered as soon as it and the rows below it
+// that the filter reads have been painted, each row painted once.
+void Layer::paintAndFilterBandByBand(int reach, const Matrix& toPixels, ScaledPictures* pictures) {
     bool opaque = true;
     int painted = 0;
     for (int first = 0; first < keptArea.height; first += BAND) {

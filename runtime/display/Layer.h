@@ -30,7 +30,7 @@ public:
 
 private:
     void repaint(ScaledPictures* pictures);
-    void paintInBands(int reach, const Matrix& toPixels, ScaledPictures* pictures);
+    void paintAndFilterBandByBand(int reach, const Matrix& toPixels, ScaledPictures* pictures);
 
     DrawList steps;
     DrawList keptSteps;

@@ -100,12 +100,15 @@ std::vector<PixelRect> subtract(const std::vector<PixelRect>& rects, const Pixel
     return rest;
 }
 
-/// Paints each piece of work in turn, a band of rows at a time where it can. Steps that lie side by
-/// side, as the strips of a turning page do, then read and write each row in one run rather than a
-/// short stretch of every row in turn, and a step laid over another finds the rows that it covers
-/// still in the cache. Every step paints any part of its area as it would paint the whole.
+/// Paints the pieces of work in their order. Where a run of several pieces, none of them a source,
+/// holds a step that samples its picture along a slant, the run is painted a band of 64 rows at a
+/// time, each piece's part of the band in turn: steps that lie side by side, as the strips of a
+/// turning page do, then read and write each row in one run rather than a short stretch of every
+/// row in turn, and a step laid over another finds the rows that it covers still in the processor's
+/// cache. Any other piece is painted whole, in one call. Every step paints any part of its area as
+/// it would paint the whole, so the pixels are the same either way.
 template <std::ranges::range Work>
-void paintInBands(Work&& work, Bitmap& target, Point origin, ScaledPictures* pictures) {
+void paintPiecesBandByBand(Work&& work, Bitmap& target, Point origin, ScaledPictures* pictures) {
     constexpr int BAND = 64;
     // A source mixes a few rows beyond any area that it is asked for, so it is painted whole.
     const auto bands = [](const DrawOp& op) { return !op.source; };
@@ -255,7 +258,7 @@ bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
     if (background)
         for (const PixelRect& rect : open)
             target.fillPixels(relativeTo(origin, rect), *background);
-    paintInBands(work | std::views::reverse, target, origin, pictures);
+    paintPiecesBandByBand(work | std::views::reverse, target, origin, pictures);
     return open.empty();
 }
 
