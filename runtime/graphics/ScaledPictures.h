@@ -34,8 +34,9 @@ public:
     ScaledPictures& operator=(const ScaledPictures&) = delete;
     ~ScaledPictures();
 
-    /// Paints `area` of the step, which `placement` lays on the target with `origin` at its first
-    /// pixel, from what is kept, and tells whether it did. `scale` makes what is kept.
+    /// Paints `area` of the target with the step from what is kept, if it is kept, and tells
+    /// whether it did. `placement` takes the step's pixels to the target's, `origin` is where the
+    /// target's first pixel lies in the step's coordinates, and `scale` makes what is kept.
     bool paint(const DrawOp& op, const Matrix& placement, Point origin, Bitmap& target,
                const PixelRect& area, const Scale& scale);
 

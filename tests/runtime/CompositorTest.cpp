@@ -660,6 +660,31 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
     }
 }
 
+TEST(ScaledPictures, APictureThatOutlivesThoseWhoKeptItIsKeptAndLetGoByTheNext) {
+    const auto picture = speckled({120, 90}, 2, true);
+    const DrawOp step = DrawOp::forBitmap(picture, picture->rect(),
+                                          Projection::of(Matrix::scaling(1.5, 1.5)), 1, true);
+    const auto target = Bitmap::create({200, 150});
+    const auto bytes = static_cast<std::size_t>(step.bounds.area()) * sizeof(Pixel);
+    const auto keep = [&](ScaledPictures& pictures) {
+        for (int frame = 0; frame < 2; ++frame) {
+            step.paint(*target, step.bounds, {}, &pictures);
+            pictures.endFrame();
+        }
+    };
+    {
+        ScaledPictures gone;
+        keep(gone);
+        ASSERT_EQ(gone.heldBytes(), bytes);
+    }
+    ScaledPictures next;
+    keep(next);
+    EXPECT_EQ(next.heldBytes(), bytes);
+    for (std::uint64_t frame = 0; frame <= ScaledPictures::IDLE_FRAMES; ++frame)
+        next.endFrame();
+    EXPECT_EQ(next.heldBytes(), 0U);
+}
+
 TEST_F(CompositorTest, AScaledPictureIsKeptWhileFramesPaintItAndLetGoOnceTheScreenIsStill) {
     const auto ground = stage.add<BitmapView>(speckled({300, 200}, 1, true));
     ground->setScale(1.5);
