@@ -30,8 +30,8 @@ std::span<const PixelRect> Compositor::finish(Size frameSize, Color background, 
         findDamage();
 
     for (const PixelRect& rect : damage)
-        paintList(current, *pixels, rect, background);
-    endFrame();
+        paintList(current, *pixels, rect, background, {}, &pictures);
+    pictures.endFrame();
     stale = false;
     paintedBackground = background;
     std::swap(current, previous);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/graphics/DrawOp.h"
+#include "runtime/graphics/ScaledPictures.h"
 
 namespace runtime {
 
@@ -19,6 +19,9 @@ public:
     void invalidate() { stale = true; }
 
     const Bitmap& frame() const { return *pixels; }
+    /// The scaled pictures kept to paint the next frames quickly; a frame's layers use them too.
+    ScaledPictures& scaledPictures() { return pictures; }
+    const ScaledPictures& scaledPictures() const { return pictures; }
 
 private:
     void takeTarget(Size frameSize, BitmapPtr canvas);
@@ -32,6 +35,7 @@ private:
     Color paintedBackground;
     std::vector<PixelRect> damage;
     bool stale = true;
+    ScaledPictures pictures;
 };
 
 } // namespace runtime

@@ -28,10 +28,10 @@ void turn(Homogeneous& first, Homogeneous& second, double degrees) {
 
 DrawListBuilder::DrawListBuilder(DrawList& list, const Matrix& toPixels, const PixelRect& clip,
                                  const Perspective& view, Smoothing smoothing,
-                                 FrameSources* sources)
+                                 FrameSources* sources, ScaledPictures* pictures)
     : list(list), plane(Projection::of(toPixels)), scale{std::hypot(toPixels.a, toPixels.b),
                                                          std::hypot(toPixels.c, toPixels.d)},
-      clip(clip), smoothing(smoothing), sources(sources) {
+      clip(clip), smoothing(smoothing), sources(sources), pictures(pictures) {
     lookThrough(view);
 }
 
@@ -102,10 +102,10 @@ void DrawListBuilder::addLayer(const DisplayObject& object) const {
         object.layer = std::make_unique<Layer>();
     Layer& layer = *object.layer;
     DrawListBuilder inner(layer.begin(), Matrix::scaling(scale.x, scale.y), limit, {}, smoothing,
-                          sources);
+                          sources, pictures);
     inner.depth = {}; // A layer is one flat picture.
     inner.addContent(object);
-    layer.finish(object.filters, scale, margin, limit);
+    layer.finish(object.filters, scale, margin, limit, pictures);
     if (const auto& source = layer.source()) {
         // Made straight into whatever the list is painted on, rather than into a bitmap of its own
         // and then copied.

@@ -16,9 +16,11 @@ class DrawListBuilder {
 public:
     /// `toPixels` takes the coordinates in which the builder starts to the target's pixels, and
     /// `view` holds until an object brings a perspective of its own. What the steps are built
-    /// from goes into `sources`, if given.
+    /// from goes into `sources`, if given. Layers are painted with the help of `pictures`, if
+    /// given.
     DrawListBuilder(DrawList& list, const Matrix& toPixels, const PixelRect& clip,
-                    const Perspective& view, Smoothing smoothing, FrameSources* sources = nullptr);
+                    const Perspective& view, Smoothing smoothing, FrameSources* sources = nullptr,
+                    ScaledPictures* pictures = nullptr);
 
     void addChild(const DisplayObject& child) const;
     /// The object as if it stood at the builder's origin, opaque and without filters.
@@ -58,6 +60,7 @@ private:
     PixelRect clip;
     Smoothing smoothing;
     FrameSources* sources;
+    ScaledPictures* pictures;
 };
 
 } // namespace runtime

@@ -26,7 +26,7 @@ void useLargePages(const Bitmap& bitmap) {
         madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
-/// Rows are made and filtered this many at a time, which stay in the cache in between.
+/// Rows are made and filtered this many at a time, which stay in the processor's cache in between.
 constexpr int BAND = 16;
 
 /// One opaque screen, or two with the second faded in over the first, each filling the area pixel
@@ -133,7 +133,7 @@ DrawList& Layer::begin() {
 }
 
 void Layer::finish(const std::vector<Filter>& filters, Point scale, Margin margin,
-                   const PixelRect& limit) {
+                   const PixelRect& limit, ScaledPictures* pictures) {
     PixelRect area;
     for (const DrawOp& step : steps)
         area = area.united(step.bounds);
@@ -147,7 +147,7 @@ void Layer::finish(const std::vector<Filter>& filters, Point scale, Margin margi
     keptFilters = filters;
     keptScale = scale;
     keptArea = area;
-    repaint();
+    repaint(pictures);
 }
 
 const BitmapPtr& Layer::bitmap() {
@@ -162,7 +162,7 @@ const BitmapPtr& Layer::bitmap() {
     return front;
 }
 
-void Layer::repaint() {
+void Layer::repaint(ScaledPictures* pictures) {
     live = nullptr;
     made = false;
     const Rect area = keptArea.toRect();
@@ -189,10 +189,10 @@ void Layer::repaint() {
     prepare(front);
     if (reach) {
         prepare(back);
-        paintInBands(*reach, toPixels);
+        paintAndFilterBandByBand(*reach, toPixels, pictures);
         return;
     }
-    if (paintList(keptSteps, *front, keptArea, TRANSPARENT, area.topLeft()))
+    if (paintList(keptSteps, *front, keptArea, TRANSPARENT, area.topLeft(), pictures))
         front->declareOpaque();
     for (const Filter& filter : keptFilters) {
         prepare(back);
@@ -201,9 +201,10 @@ void Layer::repaint() {
     }
 }
 
-// A stage-sized picture does not stay in the cache between painting it and filtering it. A few
-// rows at a time do, when the filter reads no farther than the rows that have just been painted.
-void Layer::paintInBands(int reach, const Matrix& toPixels) {
+// A stage-sized picture does not stay in the processor's cache between painting it and filtering
+// it. A few rows at a time do: each band of 16 rows is filtered as soon as it and the rows below it
+// that the filter reads have been painted, each row painted once.
+void Layer::paintAndFilterBandByBand(int reach, const Matrix& toPixels, ScaledPictures* pictures) {
     bool opaque = true;
     int painted = 0;
     for (int first = 0; first < keptArea.height; first += BAND) {
@@ -211,7 +212,8 @@ void Layer::paintInBands(int reach, const Matrix& toPixels) {
         if (const int needed = std::min(end + reach, keptArea.height); needed > painted) {
             const PixelRect rows{keptArea.x, keptArea.y + painted, keptArea.width,
                                  needed - painted};
-            opaque = paintList(keptSteps, *front, rows, TRANSPARENT, keptArea.toRect().topLeft()) &&
+            opaque = paintList(keptSteps, *front, rows, TRANSPARENT, keptArea.toRect().topLeft(),
+                               pictures) &&
                      opaque;
             painted = needed;
         }

@@ -17,8 +17,9 @@ public:
 
     /// An empty list for this frame's steps, in the object's coordinates times its scale.
     DrawList& begin();
+    /// Paints the picture again if it differs, scaled pictures with the help of `pictures`.
     void finish(const std::vector<Filter>& filters, Point scale, Margin margin,
-                const PixelRect& limit);
+                const PixelRect& limit, ScaledPictures* pictures = nullptr);
 
     /// Null if there is nothing to show.
     const BitmapPtr& bitmap();
@@ -28,8 +29,8 @@ public:
     PixelRect area() const { return keptArea; }
 
 private:
-    void repaint();
-    void paintInBands(int reach, const Matrix& toPixels);
+    void repaint(ScaledPictures* pictures);
+    void paintAndFilterBandByBand(int reach, const Matrix& toPixels, ScaledPictures* pictures);
 
     DrawList steps;
     DrawList keptSteps;

@@ -190,10 +190,11 @@ long Stage::render() {
 
     const DrawListBuilder builder(compositor->begin(), placement, clip,
                                   {.vanishingPoint = whole.center()}, smoothingAt(quality),
-                                  &sources);
+                                  &sources, &compositor->scaledPictures());
     builder.addContent(*this);
     builder.addChild(*topLayer);
     const auto changed = compositor->finish(frame, backgroundColor, surface->canvas(frame));
+    letGoOfPicturesOnceStill();
     if (changed.empty())
         return 0;
 
@@ -207,6 +208,26 @@ long Stage::render() {
 
 const Bitmap& Stage::frame() const {
     return compositor->frame();
+}
+
+std::size_t Stage::keptPictureBytes() const {
+    return compositor->scaledPictures().heldBytes();
+}
+
+// The compositor lets go of the scaled pictures that a few frames have not painted, but only as it
+// ends a frame, and a still screen ends none. So once no frame has ended for that long, all go.
+void Stage::letGoOfPicturesOnceStill() {
+    ScaledPictures& pictures = compositor->scaledPictures();
+    if (pictures.heldBytes() == 0 || stillness.active())
+        return;
+    const double idle =
+        static_cast<double>(ScaledPictures::IDLE_FRAMES) * 1000 / scope.loop().frameRate();
+    stillness = scope.after(idle, [this, &pictures, frames = pictures.framesEnded()] {
+        if (pictures.framesEnded() == frames)
+            pictures.letGo();
+        else
+            letGoOfPicturesOnceStill();
+    });
 }
 
 } // namespace runtime

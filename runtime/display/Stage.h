@@ -76,6 +76,8 @@ public:
     long render();
     /// What the window shows, as of the last `render`.
     const Bitmap& frame() const;
+    /// The memory held by the scaled pictures that are kept to paint the next frames quickly.
+    std::size_t keptPictureBytes() const;
 
 private:
     friend DisplayObject;
@@ -96,6 +98,7 @@ private:
     void noteDrawingChange();
     std::uint64_t drawingChanges() const { return changesHeard; }
     void pressKey(KeyEvent event);
+    void letGoOfPicturesOnceStill();
 
     Scope& scope;
     std::unique_ptr<Window> surface;
@@ -113,6 +116,8 @@ private:
     std::uint64_t changesHeard = 0;
     std::optional<Framing> built;
     FrameSources sources;
+    /// Until the scaled pictures go, if no frame is painted before.
+    Handle stillness;
 };
 
 } // namespace runtime

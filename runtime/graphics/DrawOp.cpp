@@ -2,6 +2,7 @@
 
 #include "runtime/base/Conversions.h"
 #include "runtime/graphics/Cairo.h"
+#include "runtime/graphics/ScaledPictures.h"
 #include "runtime/graphics/Warp.h"
 
 #include <algorithm>
@@ -79,160 +80,6 @@ void paintScaled(const DrawOp& op, Matrix placement, Bitmap& target, const Pixel
     cairo_paint_with_alpha(cairo.get(), alpha / 255.0);
 }
 
-/// Pictures that are scaled on their way to the screen and then painted again, unchanged, frame
-/// after frame, as the still ground beneath a moving layer is. Each is kept scaled to the pixels it
-/// covers, with its source, so that painting it again is a plain copy. A picture is kept once as
-/// many of its pixels have been painted as it covers, so keeping it costs at most one more painting
-/// of it; the least recently painted go first when they would hold too much memory. What is kept is
-/// scaled a tile at a time, as the tiles are first asked for: no frame pays for more of it than it
-/// shows, and none for what is never shown.
-class ScaledPictures {
-public:
-    /// Paints the step from what is kept, if it is kept, and tells whether it did.
-    bool paint(const DrawOp& op, const Matrix& placement, Point origin, Bitmap& target,
-               const PixelRect& area) {
-        const PixelRect cover = relativeTo(origin, op.bounds);
-        if (cover.area() * static_cast<long>(sizeof(Pixel)) > LARGEST)
-            return false;
-        std::shared_ptr<void>& slot = op.bitmap->keepsake();
-        auto kept = std::static_pointer_cast<Kept>(slot);
-        if (!kept || kept->placement != placement || kept->part != op.part ||
-            kept->smooth != op.smooth || kept->cover != cover) {
-            kept = std::make_shared<Kept>(*this, placement, op.part, op.smooth, cover);
-            slot = kept;
-            all.push_back(kept);
-        }
-        kept->lastUse = frames;
-        if (!kept->pixels) {
-            if (kept->painted < cover.area() || !makeRoom(kept->bytes())) {
-                kept->painted += area.area();
-                return false;
-            }
-            const Size size{static_cast<double>(cover.width), static_cast<double>(cover.height)};
-            // Every tile is scaled before it is first copied.
-            kept->pixels = Bitmap::createUncleared(size, size);
-            kept->ready.assign(static_cast<std::size_t>(kept->tilesAcross() * kept->tilesDown()),
-                               false);
-            held += kept->bytes();
-        }
-        scaleTiles(*kept, op, area);
-        copy(*kept, op, target, area);
-        return true;
-    }
-
-    /// Lets go of the pictures that a few frames have not painted: the screen under them no longer
-    /// moves, or has gone.
-    void endFrame() {
-        ++frames;
-        for (const std::weak_ptr<Kept>& known : all)
-            if (auto kept = known.lock(); kept && frames - kept->lastUse > IDLE_FRAMES)
-                kept->drop();
-        std::erase_if(all, [](const std::weak_ptr<Kept>& known) { return known.expired(); });
-    }
-
-private:
-    struct Kept {
-        Kept(ScaledPictures& owner, Matrix placement, Rect part, bool smooth, PixelRect cover)
-            : owner(owner), placement(placement), part(part), smooth(smooth), cover(cover) {}
-        Kept(const Kept&) = delete;
-        Kept& operator=(const Kept&) = delete;
-        ~Kept() { drop(); }
-
-        std::size_t bytes() const { return static_cast<std::size_t>(cover.area()) * sizeof(Pixel); }
-        int tilesAcross() const { return (cover.width + TILE - 1) / TILE; }
-        int tilesDown() const { return (cover.height + TILE - 1) / TILE; }
-        void drop() {
-            if (pixels)
-                owner.held -= bytes();
-            pixels = nullptr;
-            ready.clear();
-            painted = 0;
-        }
-
-        ScaledPictures& owner;
-        Matrix placement;
-        Rect part;
-        bool smooth;
-        PixelRect cover; ///< On the target.
-        long painted = 0;
-        BitmapPtr pixels;
-        /// Which tiles of the pixels are scaled, row after row.
-        std::vector<bool> ready;
-        std::uint64_t lastUse = 0;
-    };
-
-    /// Square, in pixels of the target.
-    static constexpr int TILE = 64;
-    /// Some four full screens at twice the density.
-    static constexpr std::size_t BUDGET = 96U << 20;
-    static constexpr long LARGEST = 40L << 20;
-    /// Several windows end a frame each.
-    static constexpr std::uint64_t IDLE_FRAMES = 4;
-
-    bool makeRoom(std::size_t bytes) {
-        while (held + bytes > BUDGET) {
-            std::shared_ptr<Kept> oldest;
-            for (const std::weak_ptr<Kept>& known : all)
-                if (auto kept = known.lock();
-                    kept && kept->pixels && (!oldest || kept->lastUse < oldest->lastUse))
-                    oldest = std::move(kept);
-            if (!oldest)
-                return false;
-            oldest->drop();
-        }
-        return true;
-    }
-
-    /// Scales the tiles under `area` that are not yet, each run of them along a row in one go.
-    static void scaleTiles(Kept& kept, const DrawOp& op, const PixelRect& area) {
-        const PixelRect wanted = area.translated(-kept.cover.x, -kept.cover.y);
-        const int across = kept.tilesAcross();
-        const Point shift{static_cast<double>(kept.cover.x), static_cast<double>(kept.cover.y)};
-        for (int row = wanted.y / TILE; row <= (wanted.bottom() - 1) / TILE; ++row) {
-            const auto ready = kept.ready.begin() + static_cast<std::ptrdiff_t>(row) * across;
-            for (int column = wanted.x / TILE; column <= (wanted.right() - 1) / TILE;) {
-                if (ready[column]) {
-                    ++column;
-                    continue;
-                }
-                const int first = column;
-                for (; column <= (wanted.right() - 1) / TILE && !ready[column]; ++column)
-                    ready[column] = true;
-                const PixelRect tiles{first * TILE, row * TILE, (column - first) * TILE, TILE};
-                paintScaled(op, kept.placement, *kept.pixels,
-                            tiles.intersected(kept.pixels->pixelRect()), CAIRO_OPERATOR_SOURCE, 255,
-                            shift);
-            }
-        }
-    }
-
-    static void copy(const Kept& kept, const DrawOp& op, Bitmap& target, const PixelRect& area) {
-        const Bitmap& pixels = *kept.pixels;
-        const PixelRect from = area.translated(-kept.cover.x, -kept.cover.y);
-        if (!op.solid.empty()) {
-            const std::span<Pixel> to = target.edit(area);
-            const std::span<const Pixel> source = pixels.pixels();
-            for (int y = 0; y < area.height; ++y)
-                std::copy_n(source.begin() + (from.y + y) * pixels.pixelWidth() + from.x,
-                            area.width, to.begin() + (area.y + y) * target.pixelWidth() + area.x);
-            return;
-        }
-        const CairoContext cairo = drawOn(target, area);
-        cairo_set_source_surface(cairo.get(), surfaceOf(pixels, pixels.pixelRect()).get(),
-                                 kept.cover.x, kept.cover.y);
-        cairo_paint_with_alpha(cairo.get(), op.alpha / 255.0);
-    }
-
-    std::vector<std::weak_ptr<Kept>> all;
-    std::size_t held = 0;
-    std::uint64_t frames = 0;
-};
-
-ScaledPictures& scaledPictures() {
-    static ScaledPictures pictures;
-    return pictures;
-}
-
 /// What is left of the rectangles outside the hole.
 std::vector<PixelRect> subtract(const std::vector<PixelRect>& rects, const PixelRect& hole) {
     std::vector<PixelRect> rest;
@@ -253,12 +100,15 @@ std::vector<PixelRect> subtract(const std::vector<PixelRect>& rects, const Pixel
     return rest;
 }
 
-/// Paints each piece of work in turn, a band of rows at a time where it can. Steps that lie side by
-/// side, as the strips of a turning page do, then read and write each row in one run rather than a
-/// short stretch of every row in turn, and a step laid over another finds the rows that it covers
-/// still in the cache. Every step paints any part of its area as it would paint the whole.
+/// Paints the pieces of work in their order. Where a run of several pieces, none of them a source,
+/// holds a step that samples its picture along a slant, the run is painted a band of 64 rows at a
+/// time, each piece's part of the band in turn: steps that lie side by side, as the strips of a
+/// turning page do, then read and write each row in one run rather than a short stretch of every
+/// row in turn, and a step laid over another finds the rows that it covers still in the processor's
+/// cache. Any other piece is painted whole, in one call. Every step paints any part of its area as
+/// it would paint the whole, so the pixels are the same either way.
 template <std::ranges::range Work>
-void paintInBands(Work&& work, Bitmap& target, Point origin) {
+void paintPiecesBandByBand(Work&& work, Bitmap& target, Point origin, ScaledPictures* pictures) {
     constexpr int BAND = 64;
     // A source mixes a few rows beyond any area that it is asked for, so it is painted whole.
     const auto bands = [](const DrawOp& op) { return !op.source; };
@@ -272,7 +122,7 @@ void paintInBands(Work&& work, Bitmap& target, Point origin) {
     const auto end = std::ranges::end(work);
     while (next != end) {
         if (!bands(*next->first)) {
-            next->first->paint(target, next->second, origin);
+            next->first->paint(target, next->second, origin, pictures);
             ++next;
             continue;
         }
@@ -287,7 +137,7 @@ void paintInBands(Work&& work, Bitmap& target, Point origin) {
             const PixelRect rows{reach.x, top, reach.width, std::min(band, reach.bottom() - top)};
             for (auto piece = next; piece != last; ++piece)
                 if (const PixelRect part = piece->second.intersected(rows); !part.empty())
-                    piece->first->paint(target, part, origin);
+                    piece->first->paint(target, part, origin, pictures);
         }
         next = last;
     }
@@ -347,7 +197,8 @@ std::optional<DrawOp> DrawOp::forSource(std::shared_ptr<const PixelSource> sourc
                   .placement = Projection::of(Matrix::translation(placed.x, placed.y))};
 }
 
-void DrawOp::paint(Bitmap& target, const PixelRect& area, Point origin) const {
+void DrawOp::paint(Bitmap& target, const PixelRect& area, Point origin,
+                   ScaledPictures* pictures) const {
     const PixelRect pixels = relativeTo(origin, area).intersected(target.pixelRect());
     if (pixels.empty())
         return;
@@ -361,7 +212,11 @@ void DrawOp::paint(Bitmap& target, const PixelRect& area, Point origin) const {
         const bool plain = shown.a == 1 && shown.d == 1 && std::trunc(shown.tx) == shown.tx &&
                            std::trunc(shown.ty) == shown.ty;
         const bool whole = std::trunc(origin.x) == origin.x && std::trunc(origin.y) == origin.y;
-        if (plain || !whole || !scaledPictures().paint(*this, shown, origin, target, pixels))
+        const auto scale = [&](Bitmap& kept, const PixelRect& tiles, Point shift) {
+            paintScaled(*this, shown, kept, tiles, CAIRO_OPERATOR_SOURCE, 255, shift);
+        };
+        if (plain || !whole || !pictures ||
+            !pictures->paint(*this, shown, origin, target, pixels, scale))
             paintScaled(*this, shown, target, pixels,
                         solid.empty() ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE, alpha);
     } else {
@@ -370,12 +225,8 @@ void DrawOp::paint(Bitmap& target, const PixelRect& area, Point origin) const {
     }
 }
 
-void endFrame() {
-    scaledPictures().endFrame();
-}
-
 bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
-               std::optional<Color> background, Point origin) {
+               std::optional<Color> background, Point origin, ScaledPictures* pictures) {
     // Cutting the area up pays only for large holes, and only so often.
     constexpr long SMALLEST_HOLE = 128L * 128;
     constexpr std::size_t MOST_PIECES = 12;
@@ -407,7 +258,7 @@ bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
     if (background)
         for (const PixelRect& rect : open)
             target.fillPixels(relativeTo(origin, rect), *background);
-    paintInBands(work | std::views::reverse, target, origin);
+    paintPiecesBandByBand(work | std::views::reverse, target, origin, pictures);
     return open.empty();
 }
 

@@ -7,6 +7,8 @@
 
 namespace runtime {
 
+class ScaledPictures;
+
 /// Opaque pixels that are made as they are painted, for a picture that would otherwise be made
 /// whole in a bitmap of its own only to be copied into another. Any area is painted alike.
 class PixelSource {
@@ -32,8 +34,10 @@ struct DrawOp {
                                            const Projection& placement, double alpha);
 
     /// Paints inside `area`, which lies within the bounds. `origin` is where the target's first
-    /// pixel is in the coordinates of the step.
-    void paint(Bitmap& target, const PixelRect& area, Point origin = {}) const;
+    /// pixel is in the coordinates of the step. A scaled picture is painted from `pictures`, if
+    /// given, and kept there for the next frames.
+    void paint(Bitmap& target, const PixelRect& area, Point origin = {},
+               ScaledPictures* pictures = nullptr) const;
 
     PixelRect bounds; ///< No pixel outside them is touched.
     std::shared_ptr<const Bitmap> bitmap;
@@ -55,11 +59,8 @@ using DrawList = std::vector<DrawOp>;
 /// Paints `area` of the list, leaving out whatever a later opaque step hides. What no such step
 /// covers is first set to the background, if there is one. Tells whether all was covered.
 bool paintList(const DrawList& list, Bitmap& target, const PixelRect& area,
-               std::optional<Color> background, Point origin = {});
-
-/// Tells the painter that a frame is whole. Scaled pictures that it keeps to paint again quickly go
-/// once a few frames have not painted them.
-void endFrame();
+               std::optional<Color> background, Point origin = {},
+               ScaledPictures* pictures = nullptr);
 
 /// Composites the opaque pixels `above` at `alpha`, from 0 to 255, onto the opaque `under`, into
 /// `target`: the pixels that painting one step of each would give, in one pass. All three are as

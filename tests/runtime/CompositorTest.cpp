@@ -4,6 +4,7 @@
 #include "runtime/display/Snapshot.h"
 #include "runtime/display/TextField.h"
 #include "runtime/graphics/DrawOp.h"
+#include "runtime/graphics/ScaledPictures.h"
 #include "tests/support/Colors.h"
 #include "tests/support/Samples.h"
 #include "tests/support/TestApp.h"
@@ -638,6 +639,7 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
         double alpha;
     };
     const auto ground = speckled({300, 200}, 1, true);
+    ScaledPictures pictures;
     for (const auto& [placement, smooth, opaque, alpha] :
          {Case{{0.9, 0, 0, 0.9, 3, 5}, true, true, 1},
           Case{{2.305, 0, 0, 1.8, -7.25, 2.5}, true, false, 1},
@@ -649,7 +651,7 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
             DrawOp::forBitmap(picture, picture->rect(), Projection::of(placement), alpha, smooth);
         ASSERT_FALSE(step.bounds.empty());
         const auto expected = ground->clone();
-        step.paint(*expected, step.bounds);
+        step.paint(*expected, step.bounds, {}, &pictures);
 
         // Once it has been painted whole, the next paintings come from the picture kept scaled,
         // whatever part of it they ask for.
@@ -662,8 +664,8 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
                             all.height / 2},
                   PixelRect{all.x + all.width / 3, all.y + all.height / 2,
                             all.width - all.width / 3, all.height - all.height / 2}})
-                step.paint(*painted, piece);
-            endFrame();
+                step.paint(*painted, piece, {}, &pictures);
+            pictures.endFrame();
             EXPECT_TRUE(samePixels(*expected, *painted))
                 << "at " << placement.a << " x " << placement.d << ", round " << round;
         }
@@ -672,14 +674,58 @@ TEST(ScaledPictures, APictureScaledAgainAndAgainGivesThePixelsOfItsFirstPainting
         const DrawOp fainter =
             DrawOp::forBitmap(picture, picture->rect(), Projection::of(placement), 0.3, smooth);
         const auto painted = ground->clone();
-        fainter.paint(*painted, fainter.bounds);
+        fainter.paint(*painted, fainter.bounds, {}, &pictures);
         const auto alone = picture->clone();
         const DrawOp fresh =
             DrawOp::forBitmap(alone, alone->rect(), Projection::of(placement), 0.3, smooth);
         const auto fresher = ground->clone();
-        fresh.paint(*fresher, fresh.bounds);
+        fresh.paint(*fresher, fresh.bounds, {}, &pictures);
         EXPECT_TRUE(samePixels(*fresher, *painted)) << "at " << placement.a << " x " << placement.d;
     }
+}
+
+TEST(ScaledPictures, APictureThatOutlivesThoseWhoKeptItIsKeptAndLetGoByTheNext) {
+    const auto picture = speckled({120, 90}, 2, true);
+    const DrawOp step = DrawOp::forBitmap(picture, picture->rect(),
+                                          Projection::of(Matrix::scaling(1.5, 1.5)), 1, true);
+    const auto target = Bitmap::create({200, 150});
+    const auto bytes = static_cast<std::size_t>(step.bounds.area()) * sizeof(Pixel);
+    const auto keep = [&](ScaledPictures& pictures) {
+        for (int frame = 0; frame < 2; ++frame) {
+            step.paint(*target, step.bounds, {}, &pictures);
+            pictures.endFrame();
+        }
+    };
+    {
+        ScaledPictures gone;
+        keep(gone);
+        ASSERT_EQ(gone.heldBytes(), bytes);
+    }
+    ScaledPictures next;
+    keep(next);
+    EXPECT_EQ(next.heldBytes(), bytes);
+    for (std::uint64_t frame = 0; frame <= ScaledPictures::IDLE_FRAMES; ++frame)
+        next.endFrame();
+    EXPECT_EQ(next.heldBytes(), 0U);
+}
+
+TEST_F(CompositorTest, AScaledPictureIsKeptWhileFramesPaintItAndLetGoOnceTheScreenIsStill) {
+    const auto ground = stage.add<BitmapView>(speckled({300, 200}, 1, true));
+    ground->setScale(1.5);
+    const auto spot = addBox(stage, {10, 10, 20, 20}, RED);
+    // The first frame paints it whole; after that, the spot's damage is painted from it scaled.
+    for (int frame = 0; frame < 40; ++frame) {
+        spot->x = 10 + frame;
+        frames();
+        if (frame > 0) {
+            ASSERT_GT(stage.keptPictureBytes(), 0U) << frame;
+        }
+    }
+
+    advance(1000);
+    EXPECT_EQ(stage.keptPictureBytes(), 0U);
+    // Letting go wakes the loop once, and then it sleeps.
+    EXPECT_EQ(app.loop().nextDue(), std::numeric_limits<Milliseconds>::max());
 }
 
 /// Counts the areas that it is asked to paint.
