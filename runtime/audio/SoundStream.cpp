@@ -3,6 +3,7 @@
 #include "runtime/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace runtime {
@@ -11,11 +12,12 @@ SoundStream::SoundStream(std::string_view bytes, double start, int times)
     : decoder(bytes), beginning(start > 0 ? std::min(start, duration()) : 0),
       repeatsLeft(std::max(times, 1) - 1), total(duration() * (repeatsLeft + 1) - beginning),
       step(decoder.sampleRate() / SAMPLE_RATE) {
+    // A sound that plays once briefly needs no more room than its own frames.
+    block.resize(static_cast<std::size_t>(
+        std::min(std::ceil(total * decoder.sampleRate() / 1000) + 2, static_cast<double>(BLOCK))));
     // The library cannot seek to the very end.
     if (beginning > 0)
         decoder.seek(std::min(beginning, duration() - 1000 / decoder.sampleRate()));
-    else
-        fromStart = 0;
 }
 
 std::size_t SoundStream::read(std::span<StereoFrame> frames) {
@@ -57,20 +59,6 @@ std::size_t SoundStream::readAtOwnRate(std::span<StereoFrame> frames) {
 }
 
 std::span<const StereoFrame> SoundStream::take(std::size_t most) {
-    if (taken == filled && decodedFrames()) {
-        // Straight from the decoded frames, which need no copy.
-        for (bool rewound = false;; rewound = true) {
-            const std::vector<StereoFrame>& all = *decodedFrames();
-            const std::size_t at = std::min(*fromStart, all.size());
-            const std::size_t count = std::min(most, all.size() - at);
-            if (count > 0 || rewound || repeatsLeft == 0) {
-                *fromStart += count;
-                return std::span(all).subspan(at, count);
-            }
-            --repeatsLeft;
-            rewind();
-        }
-    }
     if (taken == filled && !refill())
         return {};
     const std::size_t count = std::min(most, filled - taken);
@@ -78,41 +66,25 @@ std::span<const StereoFrame> SoundStream::take(std::size_t most) {
     return std::span(block).subspan(taken - count, count);
 }
 
+// A repeat seeks back to the start, from where the decoder gives the frames of its first pass. A
+// file that gives nothing from its start, being damaged, ends there.
 bool SoundStream::refill() {
     taken = 0;
-    filled = readBlock();
-    if (filled == 0 && repeatsLeft > 0) {
-        --repeatsLeft;
-        rewind();
-        filled = readBlock();
+    filled = 0;
+    while (filled < block.size() && !ended) {
+        const std::size_t count = decoder.read(std::span(block).subspan(filled));
+        filled += count;
+        if (count > 0) {
+            rewound = false;
+        } else if (repeatsLeft == 0 || rewound) {
+            ended = true;
+        } else {
+            --repeatsLeft;
+            decoder.seek(0);
+            rewound = true;
+        }
     }
     return filled > 0;
-}
-
-// The decoded frames are the very ones that the decoder would give next, so the switch is seamless.
-std::size_t SoundStream::readBlock() {
-    if (const auto* frames = decodedFrames()) {
-        const std::size_t at = std::min(*fromStart, frames->size());
-        const std::size_t count = std::min(block.size(), frames->size() - at);
-        std::copy_n(frames->begin() + static_cast<std::ptrdiff_t>(at), count, block.begin());
-        *fromStart += count;
-        return count;
-    }
-    const std::size_t count = decoder.read(block);
-    if (fromStart)
-        *fromStart += count;
-    return count;
-}
-
-void SoundStream::rewind() {
-    // Once the decoded frames serve, the decoder is not read again.
-    if (!decodedFrames())
-        decoder.seek(0);
-    fromStart = 0;
-}
-
-const std::vector<StereoFrame>* SoundStream::decodedFrames() const {
-    return ahead && fromStart ? ahead->frames() : nullptr;
 }
 
 } // namespace runtime

@@ -16,11 +16,7 @@ Voice::Voice(SoundPtr sound, const Playback& playback, const Loop* silentClock)
     : source(std::move(sound)),
       stream(std::in_place, source->bytes(), playback.start, playback.times),
       silentClock(silentClock), began(silentClock ? silentClock->now() : 0),
-      wantedVolume(clampVolume(playback.volume)) {
-    // Only a sound that is heard again and again repays holding all of it decoded.
-    if (!silentClock && playback.times > 1 && stream->duration() <= DecodedSound::LONGEST)
-        stream->readFrom(std::make_shared<DecodedSound>(source));
-}
+      wantedVolume(clampVolume(playback.volume)) {}
 
 void Voice::setVolume(double volume) {
     wantedVolume = clampVolume(volume);

@@ -3,8 +3,23 @@
 #include "tests/support/TestApp.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define SANITIZER_OWNS_THE_HEAP
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SANITIZER_OWNS_THE_HEAP
+#endif
+#endif
+
+#ifdef SANITIZER_OWNS_THE_HEAP
+// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-*)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 namespace test {
 namespace {
@@ -117,47 +132,71 @@ TEST_F(Mixing, ALoopHasNoGapAndKeepsItsPitchAtAnyRate) {
     }
 }
 
+/// Bytes that the heap has lent out, to all threads.
+std::size_t heapInUse() {
+#ifdef SANITIZER_OWNS_THE_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+// Twenty seconds decoded whole would be 3.4 MiB; its stream holds one block and a decoder, and
+// takes no more across a repeat or when it is played again.
+TEST_F(Mixing, ARepeatingSoundHoldsABoundedBufferWhateverItsLength) {
+    const SoundPtr longTone = Sound::fromBytes(oggOf(20'000));
+    advance(20);
+    const std::size_t before = heapInUse();
+    SoundChannel channel = audio.play(scope, longTone, {.times = 1'000'000});
+    for (const Milliseconds playing : {25'000, 5000}) {
+        if (playing == 5000)
+            channel = audio.play(scope, longTone, {.times = 1'000'000});
+        advance(playing);
+        platform.speakers.heard.clear();
+        platform.speakers.heard.shrink_to_fit();
+        EXPECT_LT(heapInUse(), before + 1024 * 1024) << playing;
+    }
+}
+
 std::vector<StereoFrame> framesOf(SoundStream& stream, std::size_t count) {
     std::vector<StereoFrame> frames(count);
     frames.resize(stream.read(frames));
     return frames;
 }
 
-// Frame for frame, wherever the stream starts and wherever it takes up the decoded frames: in the
-// first playing, at the seam of a repeat, or only after the first repeat when it began midway. At
-// the mixer's own rate, frames pass unchanged; at another, they are blended.
-TEST(DecodedSound, AStreamThatReadsDecodedFramesGivesTheVeryFramesOfTheDecoder) {
-    struct Case {
-        double start;
-        int times;
-        std::size_t framesBefore;
-    };
-    for (const int rate : {22050, SAMPLE_RATE}) {
+bool sameBits(std::span<const StereoFrame> some, std::span<const StereoFrame> others) {
+    return std::ranges::equal(some, others, [](StereoFrame one, StereoFrame other) {
+        return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+    });
+}
+
+// Every repeat decodes the file anew, to the very frames of the first pass, at the mixer's own rate
+// and blended at another; one that began midway repeats the same frames as one that began at the
+// start. Only a repeat's first frame, reached from the end of the pass before, may differ in its
+// last bit from the stream's first frame, reached from silence.
+TEST(SoundStream, EveryRepeatGivesTheFramesOfTheFirstPassToTheBit) {
+    for (const int rate : {SAMPLE_RATE, 22050}) {
         const SoundPtr tone = Sound::fromBytes(oggOf(300, 441, rate));
-        const auto decoded = std::make_shared<DecodedSound>(tone);
-        while (!decoded->frames())
-            std::this_thread::yield();
-        for (const auto [start, times, framesBefore] : {Case{0, 3, 0},
-                                                        {0, 3, 5000},
-                                                        {0, 3, 13230},
-                                                        {120, 3, 0},
-                                                        {120, 3, 20000},
-                                                        {0, 1, 100}}) {
-            SoundStream plain(tone->bytes(), start, times);
-            SoundStream switching(tone->bytes(), start, times);
-            const auto head = framesOf(switching, framesBefore);
-            switching.readFrom(decoded);
-            auto heard = framesOf(switching, 100'000);
-            heard.insert(heard.begin(), head.begin(), head.end());
-            const auto wanted = framesOf(plain, 100'000);
-            ASSERT_EQ(heard.size(), wanted.size()) << rate << " " << start << " " << framesBefore;
-            EXPECT_TRUE(std::ranges::equal(wanted, heard,
-                                           [](StereoFrame one, StereoFrame other) {
-                                               return one.left == other.left &&
-                                                      one.right == other.right;
-                                           }))
-                << rate << " " << start << " " << framesBefore;
-        }
+        constexpr std::size_t PASS = 13'230; // 300 ms at the mixer's rate.
+        SoundStream fromStart(tone->bytes(), 0, 4);
+        const auto heard = framesOf(fromStart, 100'000);
+        // Blended, the last frame would lie between the end and what follows it.
+        const std::size_t missing = rate == SAMPLE_RATE ? 0 : 1;
+        ASSERT_EQ(heard.size(), 4 * PASS - missing) << rate;
+        const auto pass = [&](std::size_t index) {
+            return std::span(heard).subspan(index * PASS, index < 3 ? PASS : PASS - missing);
+        };
+        EXPECT_TRUE(sameBits(pass(0).subspan(1), pass(1).subspan(1))) << rate;
+        EXPECT_TRUE(sameBits(pass(1), pass(2))) << rate;
+        EXPECT_TRUE(sameBits(pass(1).first(PASS - missing), pass(3))) << rate;
+
+        SoundStream midway(tone->bytes(), 120, 3);
+        const auto late = framesOf(midway, 100'000);
+        ASSERT_GT(late.size(), 2 * PASS) << rate;
+        EXPECT_TRUE(sameBits(std::span(late).last(2 * PASS - missing),
+                             std::span(heard).subspan(PASS, 2 * PASS - missing)))
+            << rate;
     }
 }
 
