@@ -37,6 +37,10 @@ void PreparedPictures::keepDecoded(const void* owner, const std::vector<PictureP
     startTurns();
 }
 
+void PreparedPictures::pointAt(const DisplayObject& button, std::string_view action) {
+    keepDecoded(&button, foresee ? foresee(button, action) : std::vector<PicturePtr>{});
+}
+
 bool PreparedPictures::isInUse(const Picture& picture) const {
     if (!picture.isDecoded())
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/display/DisplayObject.h"
 #include "runtime/graphics/Picture.h"
 #include "runtime/loop/Scope.h"
 
@@ -11,10 +12,14 @@ namespace game {
 /// Pictures that a screen will need, made at idle moments while the player is on an earlier one,
 /// so that the click which opens the screen does not wait for them. They are made one at a time,
 /// between frames. Made pictures are kept for the whole run, so only small ones belong there;
-/// decoded ones only for as long as their owner asks.
+/// decoded ones only for as long as their owner asks. A whole screen's picture costs as much as
+/// the screen itself, so such pictures are decoded only for the button that the pointer is on.
 class PreparedPictures {
 public:
     using Make = std::function<runtime::BitmapPtr()>;
+    /// The pictures that a click on the button, which would run the action, needs at once.
+    using Foresight = std::function<std::vector<runtime::PicturePtr>(
+        const runtime::DisplayObject& button, std::string_view action)>;
 
     explicit PreparedPictures(runtime::Scope& scope) : scope(scope) {}
     PreparedPictures(const PreparedPictures&) = delete;
@@ -35,6 +40,15 @@ public:
     /// Whether the picture is decoded for a screen, not merely kept decoded here.
     bool isInUse(const runtime::Picture& picture) const;
 
+    /// Who tells which pictures a button's click needs. Until it is set, buttons need none.
+    void setForesight(Foresight foresight) { foresee = std::move(foresight); }
+    /// The pointer or the virtual cursor is on the button: keeps what its click needs decoded
+    /// until `leave`. A player rests on a button for longer than one of these takes to decode.
+    void pointAt(const runtime::DisplayObject& button, std::string_view action);
+    /// Lets go of what was kept for the button. Once the button is disposed, its click can come no
+    /// more.
+    void leave(const runtime::DisplayObject& button) { keepDecoded(&button, {}); }
+
 private:
     struct Decoded {
         runtime::PicturePtr picture;
@@ -51,6 +65,7 @@ private:
     std::deque<std::pair<std::string, Make>> waiting;
     std::map<const void*, std::vector<Decoded>> kept;
     runtime::Handle turn;
+    Foresight foresee;
 };
 
 } // namespace game
