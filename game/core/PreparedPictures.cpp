@@ -22,6 +22,14 @@ void PreparedPictures::prepare(std::string key, Make make) {
     startTurns();
 }
 
+void PreparedPictures::letGoOfMade() {
+    waiting.clear();
+    for (auto& [key, picture] : made)
+        leaving.push_back(std::move(picture));
+    made.clear();
+    startTurns();
+}
+
 void PreparedPictures::keepDecoded(const void* owner, const std::vector<PicturePtr>& pictures) {
     std::vector<Decoded> wanted;
     for (const PicturePtr& picture : pictures)
@@ -66,7 +74,7 @@ BitmapPtr PreparedPictures::get(const std::string& key, const Make& make) {
 }
 
 void PreparedPictures::makeNext() {
-    if (!makeWaiting() && !decodeWaiting())
+    if (!makeWaiting() && !decodeWaiting() && !letGoOfOne())
         turn.cancel();
 }
 
@@ -100,6 +108,13 @@ bool PreparedPictures::decodeWaiting() {
                 return true;
             }
     return false;
+}
+
+bool PreparedPictures::letGoOfOne() {
+    if (leaving.empty())
+        return false;
+    leaving.pop_back();
+    return true;
 }
 
 } // namespace game

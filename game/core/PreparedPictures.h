@@ -11,9 +11,10 @@ namespace game {
 
 /// Pictures that a screen will need, made at idle moments while the player is on an earlier one,
 /// so that the click which opens the screen does not wait for them. They are made one at a time,
-/// between frames. Made pictures are kept for the whole run, so only small ones belong there;
-/// decoded ones only for as long as their owner asks. A whole screen's picture costs as much as
-/// the screen itself, so such pictures are decoded only for the button that the pointer is on.
+/// between frames. Made pictures are kept until the owner lets go of them all, so only small ones
+/// belong there; decoded ones only for as long as their owner asks. A whole screen's picture costs
+/// as much as the screen itself, so such pictures are decoded only for the button that the pointer
+/// is on.
 class PreparedPictures {
 public:
     using Make = std::function<runtime::BitmapPtr()>;
@@ -33,6 +34,9 @@ public:
     runtime::BitmapPtr get(const std::string& key, const Make& make);
     /// How many pictures have been made, ahead of time or not.
     std::size_t madeCount() const { return made.size(); }
+    /// Forgets the pictures waiting to be made, and lets go of the made ones, a few at each idle
+    /// moment: letting go of many at once would hold up the click that leaves their screens.
+    void letGoOfMade();
 
     /// Keeps these pictures decoded, each decoded at an idle moment, in place of those that the
     /// owner asked for before: the pictures of the screens to which the one on show leads.
@@ -58,11 +62,13 @@ private:
     void makeNext();
     bool makeWaiting();
     bool decodeWaiting();
+    bool letGoOfOne();
     void startTurns();
 
     runtime::Scope& scope;
     std::map<std::string, runtime::BitmapPtr, std::less<>> made;
     std::deque<std::pair<std::string, Make>> waiting;
+    std::vector<runtime::BitmapPtr> leaving;
     std::map<const void*, std::vector<Decoded>> kept;
     runtime::Handle turn;
     Foresight foresee;

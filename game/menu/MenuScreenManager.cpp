@@ -1,6 +1,7 @@
 #include "game/menu/MenuScreenManager.h"
 
 #include "game/core/Engine.h"
+#include "game/menu/pictures/ThumbCutter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,12 +55,26 @@ void MenuScreenManager::renderMenu(std::string_view menuName, bool /*skipTransit
     screen = std::make_shared<MenuScreen>(engine, menu);
     addChildAt(screen, 0);
     screen->renderMenu();
+    if (preparesNextMenus && screen->isActive())
+        prepareThumbnails();
 }
 
 void MenuScreenManager::hide() {
     visible = false;
     if (screen)
         screen->dispose();
+    if (preparesNextMenus)
+        engine.prepared.letGoOfMade();
+}
+
+void MenuScreenManager::prepareThumbnails() {
+    std::size_t thumbnails = ThumbCutter::prepareMenu(engine, shown);
+    for (const Xml& item : shown.children("item"))
+        for (const Xml& next : menusOpenedBy(item.attribute("action")))
+            thumbnails += ThumbCutter::prepareMenu(engine, next);
+    // While any selector is this near, the player is among the menus of scenes: all stay.
+    if (thumbnails == 0)
+        engine.prepared.letGoOfMade();
 }
 
 void MenuScreenManager::update() {
@@ -83,9 +98,20 @@ PicturePtr MenuScreenManager::viewedPicture(const Xml& viewer) const {
     return images[static_cast<std::size_t>(scene)].picture();
 }
 
-std::vector<PicturePtr> MenuScreenManager::picturesOpenedBy(const DisplayObject& button,
-                                                             std::string_view action) const {
+std::vector<Xml> MenuScreenManager::menusOpenedBy(std::string_view action) const {
     constexpr std::string_view SHOW = "showMenu,";
+    std::vector<Xml> menus;
+    for (const std::string_view piece : split(action, ';'))
+        if (piece.starts_with(SHOW)) {
+            const std::string name = split(piece.substr(SHOW.size()), ',').front();
+            if (Xml next = engine.data.xml().child("menu", "id", prefix + name))
+                menus.push_back(std::move(next));
+        }
+    return menus;
+}
+
+std::vector<PicturePtr> MenuScreenManager::picturesOpenedBy(const DisplayObject& button,
+                                                            std::string_view action) const {
     std::vector<PicturePtr> pictures;
     const auto keep = [&](const PicturePtr& picture) {
         if (picture && std::ranges::find(pictures, picture) == pictures.end())
@@ -98,12 +124,8 @@ std::vector<PicturePtr> MenuScreenManager::picturesOpenedBy(const DisplayObject&
     if (!above || !screen->isActive())
         return pictures; // A button of another screen, or of one that has gone.
 
-    for (const std::string_view piece : split(action, ';')) {
-        if (!piece.starts_with(SHOW))
-            continue;
-        const std::string name = split(piece.substr(SHOW.size()), ',').front();
-        const Xml next = engine.data.xml().child("menu", "id", prefix + name);
-        if (!next || next == shown || !showsScenePictures(next))
+    for (const Xml& next : menusOpenedBy(action)) {
+        if (next == shown || !showsScenePictures(next))
             continue;
         for (const Xml& item : next.children("item")) {
             if (item.attribute("medium") == "bitmap")

@@ -179,6 +179,31 @@ TEST(MenuScreenManager, KeepsAMenuOfScenesDecodedOnlyWhileThePointerIsOnTheButto
     EXPECT_EQ(decoded(), std::pair(false, false)) << "a hidden manager keeps nothing";
 }
 
+TEST(MenuScreenManager, CutsThumbnailsAheadOnlyForTheSelectorsOnShowOrOneClickAway) {
+    Menus t(R"(<menu id="a"><item type="button" action="showMenu,s"/></menu>
+               <menu id="s"><item type="sceneSelector" width="200" height="100" hCount="2"
+                                  vCount="1"/></menu>
+               <menu id="c"><item type="button" action="showMenu,a"/></menu>)");
+    const PicturePtr scene = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, BLUE)));
+    t.assets.replace("images",
+                     std::make_shared<game::DataArray>(std::vector<game::Asset>{scene, scene}));
+    t.manager->preparesNextMenus = true;
+    const auto made = [&](const char* menu) {
+        t.manager->renderMenu(menu);
+        t.advance(100);
+        return t.engine.prepared.madeCount();
+    };
+
+    EXPECT_EQ(made("a"), 2U);
+    EXPECT_EQ(made("s"), 2U) << "the same, now on show";
+    EXPECT_EQ(made("c"), 0U) << "two clicks away";
+    EXPECT_EQ(made("a"), 2U);
+    t.manager->hide();
+    EXPECT_EQ(t.engine.prepared.madeCount(), 0U) << "in play";
+    EXPECT_EQ(made("a"), 2U);
+    EXPECT_EQ(made("s"), 2U);
+}
+
 TEST(MenuScreen, TimersFireOnceOrRepeatedlyUntilTheScreenIsDisposed) {
     TestMenu t;
     t.show(R"(<timer time="1000" repeat="true" action="tick"/>
