@@ -40,9 +40,10 @@ void PreparedPictures::keepDecoded(const void* owner, const std::vector<PictureP
         scope.loop().retire(std::make_shared<std::vector<Decoded>>(std::move(before->second)));
         kept.erase(before);
     }
-    if (!wanted.empty())
+    if (!wanted.empty()) {
         kept.emplace(owner, std::move(wanted));
-    startTurns();
+        startTurns();
+    }
 }
 
 void PreparedPictures::pointAt(const DisplayObject& button, std::string_view action) {
