@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """What the app costs beside a bare SDL window of the same size: the time to its first menu, its
-peak memory over a whole game, and its share of a core on each screen that a player can reach, in a
-window and in full screen. Run scripts/test first, on a quiet machine. Full screen needs openbox,
-one of the packages installed by hand.
+peak memory on the way into a first scene and over a whole game, and its share of a core on each
+screen that a player can reach, in a window and in full screen. Run scripts/test first, on a quiet
+machine. Full screen needs openbox, one of the packages installed by hand.
 Usage: bench/footprint.py [--screens-only] [build directory]"""
 
 import os
@@ -23,6 +23,7 @@ import player
 
 STARTS = 15
 SETTLING_SECONDS = 3  # Until transitions and fades are over.
+SECONDS_INTO_THE_SCENE = 5
 IDLE_SECONDS = 5
 FULL_SCREEN = 1920, 1080
 
@@ -130,6 +131,14 @@ def the_hard_ending(tour, full_screen):
     tour.win(full_screen)
 
 
+def walk_into_a_scene(tour):
+    """The shortest way into play: Play, then "Ramble", and a few seconds of the first scene."""
+    desktop.wait_for(lambda: tour.me.traced("game state:main_menu"), "the first screen")
+    tour.go("root", "play", until="game state:level_select")
+    tour.go("selectDifficulty", "medium", until="game state:playing")
+    time.sleep(SECONDS_INTO_THE_SCENE)
+
+
 def screens(tour, full_screen):
     """Leads the app to each screen in turn; gives the screen's name once it is showing."""
     tour.me.window.move_pointer(1, 1)
@@ -198,6 +207,13 @@ def measure(build, screen, storage):
         print(f"  {start / seconds:.2f} times that of {name}")
 
     document = build / "content/vellumere/game.xml"
+    (storage / "walk").mkdir()
+    with player.playing(screen, executable, document, storage / "walk") as (app, me):
+        walk_into_a_scene(Tour(me))
+        walk = peak_mebibytes(app)
+    print(f"Peak memory from the first screen to {SECONDS_INTO_THE_SCENE} s into a scene"
+          f" is {walk:.1f} MiB")
+
     with player.playing(screen, executable, document, storage) as (app, me):
         me.start_game()
         for scene in me.scenes:

@@ -1,7 +1,6 @@
 #include "game/DifferenceGame.h"
 
 #include "game/core/Engine.h"
-#include "game/menu/pictures/ThumbCutter.h"
 
 namespace game {
 namespace {
@@ -34,7 +33,6 @@ void DifferenceGame::ini() {
     }
     if (state.is("musicOn", "true"))
         engine.sound.playMusic();
-    ThumbCutter::prepareAll(engine);
 }
 
 void DifferenceGame::startGame() {

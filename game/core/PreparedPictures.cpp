@@ -22,6 +22,14 @@ void PreparedPictures::prepare(std::string key, Make make) {
     startTurns();
 }
 
+void PreparedPictures::letGoOfMade() {
+    waiting.clear();
+    for (auto& [key, picture] : made)
+        leaving.push_back(std::move(picture));
+    made.clear();
+    startTurns();
+}
+
 void PreparedPictures::keepDecoded(const void* owner, const std::vector<PicturePtr>& pictures) {
     std::vector<Decoded> wanted;
     for (const PicturePtr& picture : pictures)
@@ -32,9 +40,14 @@ void PreparedPictures::keepDecoded(const void* owner, const std::vector<PictureP
         scope.loop().retire(std::make_shared<std::vector<Decoded>>(std::move(before->second)));
         kept.erase(before);
     }
-    if (!wanted.empty())
+    if (!wanted.empty()) {
         kept.emplace(owner, std::move(wanted));
-    startTurns();
+        startTurns();
+    }
+}
+
+void PreparedPictures::pointAt(const DisplayObject& button, std::string_view action) {
+    keepDecoded(&button, foresee ? foresee(button, action) : std::vector<PicturePtr>{});
 }
 
 bool PreparedPictures::isInUse(const Picture& picture) const {
@@ -62,7 +75,7 @@ BitmapPtr PreparedPictures::get(const std::string& key, const Make& make) {
 }
 
 void PreparedPictures::makeNext() {
-    if (!makeWaiting() && !decodeWaiting())
+    if (!makeWaiting() && !decodeWaiting() && !letGoOfOne())
         turn.cancel();
 }
 
@@ -96,6 +109,13 @@ bool PreparedPictures::decodeWaiting() {
                 return true;
             }
     return false;
+}
+
+bool PreparedPictures::letGoOfOne() {
+    if (leaving.empty())
+        return false;
+    leaving.pop_back();
+    return true;
 }
 
 } // namespace game

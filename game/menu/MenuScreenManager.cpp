@@ -1,6 +1,7 @@
 #include "game/menu/MenuScreenManager.h"
 
 #include "game/core/Engine.h"
+#include "game/menu/pictures/ThumbCutter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,18 +45,36 @@ void MenuScreenManager::renderMenu(std::string_view menuName, bool /*skipTransit
     if (screen)
         screen->removeFromParent();
 
+    if (preparesNextMenus)
+        engine.prepared.setForesight(
+            [manager = weak_from_this()](const DisplayObject& button, std::string_view action) {
+                const auto self = std::static_pointer_cast<MenuScreenManager>(manager.lock());
+                return self ? self->picturesOpenedBy(button, action) : std::vector<PicturePtr>{};
+            });
+    shown = menu;
     screen = std::make_shared<MenuScreen>(engine, menu);
     addChildAt(screen, 0);
     screen->renderMenu();
-    if (preparesNextMenus)
-        engine.prepared.keepDecoded(this, picturesOfNextMenus(menu));
+    if (preparesNextMenus && screen->isActive())
+        prepareThumbnails();
 }
 
 void MenuScreenManager::hide() {
     visible = false;
     if (screen)
         screen->dispose();
-    engine.prepared.keepDecoded(this, {});
+    if (preparesNextMenus)
+        engine.prepared.letGoOfMade();
+}
+
+void MenuScreenManager::prepareThumbnails() {
+    std::size_t thumbnails = ThumbCutter::prepareMenu(engine, shown);
+    for (const Xml& item : shown.children("item"))
+        for (const Xml& next : menusOpenedBy(item.attribute("action")))
+            thumbnails += ThumbCutter::prepareMenu(engine, next);
+    // While any selector is this near, the player is among the menus of scenes: all stay.
+    if (thumbnails == 0)
+        engine.prepared.letGoOfMade();
 }
 
 void MenuScreenManager::update() {
@@ -79,31 +98,43 @@ PicturePtr MenuScreenManager::viewedPicture(const Xml& viewer) const {
     return images[static_cast<std::size_t>(scene)].picture();
 }
 
-std::vector<PicturePtr> MenuScreenManager::picturesOfNextMenus(const Xml& menu) const {
+std::vector<Xml> MenuScreenManager::menusOpenedBy(std::string_view action) const {
     constexpr std::string_view SHOW = "showMenu,";
+    std::vector<Xml> menus;
+    for (const std::string_view piece : split(action, ';'))
+        if (piece.starts_with(SHOW)) {
+            const std::string name = split(piece.substr(SHOW.size()), ',').front();
+            if (Xml next = engine.data.xml().child("menu", "id", prefix + name))
+                menus.push_back(std::move(next));
+        }
+    return menus;
+}
+
+std::vector<PicturePtr> MenuScreenManager::picturesOpenedBy(const DisplayObject& button,
+                                                            std::string_view action) const {
     std::vector<PicturePtr> pictures;
     const auto keep = [&](const PicturePtr& picture) {
         if (picture && std::ranges::find(pictures, picture) == pictures.end())
             pictures.push_back(picture);
     };
 
-    for (const Xml& item : menu.children("item"))
-        for (const std::string_view piece : split(item.attribute("action"), ';')) {
-            if (!piece.starts_with(SHOW))
-                continue;
-            const std::string name = split(piece.substr(SHOW.size()), ',').front();
-            const Xml next = engine.data.xml().child("menu", "id", prefix + name);
-            if (!next || next == menu || !showsScenePictures(next))
-                continue;
-            for (const Xml& shown : next.children("item")) {
-                if (shown.attribute("medium") == "bitmap")
-                    keep(engine.assets.get(engine.utility.replaceText(shown.attribute("id")))
-                             .picture());
-                if (shown.attribute("type") == "sceneViewer" &&
-                    shown.attribute("mode", "originalImage") == "originalImage")
-                    keep(viewedPicture(shown));
-            }
+    const DisplayObject* above = &button;
+    while (above && above != screen.get())
+        above = above->parent();
+    if (!above || !screen->isActive())
+        return pictures; // A button of another screen, or of one that has gone.
+
+    for (const Xml& next : menusOpenedBy(action)) {
+        if (next == shown || !showsScenePictures(next))
+            continue;
+        for (const Xml& item : next.children("item")) {
+            if (item.attribute("medium") == "bitmap")
+                keep(engine.assets.get(engine.utility.replaceText(item.attribute("id"))).picture());
+            if (item.attribute("type") == "sceneViewer" &&
+                item.attribute("mode", "originalImage") == "originalImage")
+                keep(viewedPicture(item));
         }
+    }
     return pictures;
 }
 

@@ -20,6 +20,7 @@ void CustomButton::create() {
 
 void CustomButton::dispose() {
     releaseVirtualCursor();
+    engine.prepared.leave(*this);
     handCursor = false;
     MenuItemBase::dispose();
 }
@@ -58,6 +59,8 @@ void CustomButton::buttonOver() {
     if (!active)
         return;
 
+    // Before any action, which may dispose the button.
+    engine.prepared.pointAt(*this, myAction);
     playSound("mouseOverSound");
     if (textField)
         textField->setColor(resolveColor(myRolloverColor));
@@ -70,6 +73,7 @@ void CustomButton::buttonOver() {
 
 void CustomButton::buttonOut() {
     mouseIsOver = false;
+    engine.prepared.leave(*this);
     if (textField)
         textField->setColor(resolveColor(myColor));
     if (bitmapSprite && myData.has("overSource"))

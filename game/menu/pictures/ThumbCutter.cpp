@@ -30,15 +30,17 @@ ThumbCutter::ThumbCutter(Engine& engine, Xml element)
                                        : Kind::none;
 }
 
-void ThumbCutter::prepareAll(Engine& engine) {
-    for (const Xml& menu : engine.data.xml().children("menu"))
-        for (const Xml& element : menu.children("item")) {
-            const ThumbCutter cutter(engine, element);
-            for (std::size_t scene = 0; scene < cutter.count(); ++scene)
-                if (cutter.readyKey(scene).empty() || !engine.assets.get(cutter.readyKey(scene)))
-                    engine.prepared.prepare(cutter.identity + std::to_string(scene),
-                                            [cutter, scene] { return cutter.cutAhead(scene); });
-        }
+std::size_t ThumbCutter::prepareMenu(Engine& engine, const Xml& menu) {
+    std::size_t thumbnails = 0;
+    for (const Xml& element : menu.children("item")) {
+        const ThumbCutter cutter(engine, element);
+        thumbnails += cutter.count();
+        for (std::size_t scene = 0; scene < cutter.count(); ++scene)
+            if (cutter.readyKey(scene).empty() || !engine.assets.get(cutter.readyKey(scene)))
+                engine.prepared.prepare(cutter.identity + std::to_string(scene),
+                                        [cutter, scene] { return cutter.cutAhead(scene); });
+    }
+    return thumbnails;
 }
 
 std::string ThumbCutter::readyKey(std::size_t scene) const {

@@ -14,8 +14,9 @@ public:
     /// Of an item of the type "sceneSelector", "hoSceneSelector" or "gallerySelector".
     ThumbCutter(Engine& engine, runtime::Xml item);
 
-    /// Queues the thumbnails of every selector of every menu, in the order of the document.
-    static void prepareAll(Engine& engine);
+    /// Queues the thumbnails of the menu's selectors, in the order of the document, and gives how
+    /// many they show or build.
+    static std::size_t prepareMenu(Engine& engine, const runtime::Xml& menu);
 
     /// A finished thumbnail, which is used in preference to a cut one; empty for the gallery.
     std::string readyKey(std::size_t scene) const;

@@ -123,13 +123,18 @@ TEST(MenuScreenManager, AClickOrATimerMayDestroyItsOwnScreenOrTheManager) {
     t.frames();
 }
 
-TEST(MenuScreenManager, KeepsThePicturesOfTheMenusOfScenesThatTheShownOneLeadsToDecoded) {
-    Menus t(R"(<menu id="a"><item type="button" action="setVar,x,1;showMenu,b"/>
-                 <item type="button" action="showMenu,d"/></menu>
+TEST(MenuScreenManager, KeepsAMenuOfScenesDecodedOnlyWhileThePointerIsOnTheButtonThatOpensIt) {
+    Menus t(R"(<menu id="a">
+                 <item type="button" medium="rect" width="50" height="50" disableSound="true"
+                       action="setVar,x,1;showMenu,b"/>
+                 <item type="button" medium="rect" x="100" width="50" height="50"
+                       disableSound="true" action="showMenu,d"/></menu>
                <menu id="b"><item type="static" medium="bitmap" id="back.jpg"/>
                  <item type="sceneViewer" id="{chosen}"/></menu>
                <menu id="c"/>
                <menu id="d"><item type="static" medium="bitmap" id="plain.jpg"/></menu>)");
+    t.actions.registerAction("showMenu", {1}, [&](auto name) { t.manager->renderMenu(name[0]); })
+        .detach();
     const PicturePtr back = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, RED)));
     const PicturePtr scene = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, BLUE)));
     const PicturePtr plain = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, GREEN)));
@@ -139,25 +144,64 @@ TEST(MenuScreenManager, KeepsThePicturesOfTheMenusOfScenesThatTheShownOneLeadsTo
                      std::make_shared<game::DataArray>(std::vector<game::Asset>{back, scene}));
     t.state.set("chosen", 1);
     t.manager->preparesNextMenus = true;
+    const Point toScenes{20, 20};
+    const Point toPlain{120, 20};
+    const auto decoded = [&] { return std::pair{back->isDecoded(), scene->isDecoded()}; };
 
     t.manager->renderMenu("a");
-    EXPECT_FALSE(back->isDecoded());
     t.advance(100);
-    EXPECT_TRUE(back->isDecoded());
-    EXPECT_TRUE(scene->isDecoded());
+    EXPECT_EQ(decoded(), std::pair(false, false)) << "nothing is on the way yet";
+    t.moveTo(toScenes);
+    EXPECT_EQ(decoded(), std::pair(false, false)) << "decoded at an idle moment";
+    t.advance(100);
+    EXPECT_EQ(decoded(), std::pair(true, true));
     EXPECT_FALSE(t.engine.prepared.isInUse(*scene)) << "kept only ahead of time";
+
+    t.moveTo(toPlain);
+    t.advance(100);
+    EXPECT_EQ(decoded(), std::pair(false, false)) << "the pointer left the button";
     EXPECT_FALSE(plain->isDecoded()) << "a menu without scene pictures opens quickly anyway";
 
+    t.moveTo(toScenes);
+    t.advance(100);
+    t.click(toScenes);
+    t.frames();
+    EXPECT_TRUE(t.engine.prepared.isInUse(*scene)) << "shown now, by the screen itself";
     t.manager->renderMenu("c");
     t.advance(100);
-    EXPECT_FALSE(back->isDecoded());
-    EXPECT_FALSE(scene->isDecoded());
+    EXPECT_EQ(decoded(), std::pair(false, false)) << "the player left the screen";
 
     t.manager->renderMenu("a");
+    t.moveTo(toScenes);
     t.advance(100);
     t.manager->hide();
     t.advance(100);
-    EXPECT_FALSE(back->isDecoded()) << "a hidden manager keeps nothing";
+    EXPECT_EQ(decoded(), std::pair(false, false)) << "a hidden manager keeps nothing";
+}
+
+TEST(MenuScreenManager, CutsThumbnailsAheadOnlyForTheSelectorsOnShowOrOneClickAway) {
+    Menus t(R"(<menu id="a"><item type="button" action="showMenu,s"/></menu>
+               <menu id="s"><item type="sceneSelector" width="200" height="100" hCount="2"
+                                  vCount="1"/></menu>
+               <menu id="c"><item type="button" action="showMenu,a"/></menu>)");
+    const PicturePtr scene = Picture::fromBytes(jpegOf(*plainBitmap({40, 30}, BLUE)));
+    t.assets.replace("images",
+                     std::make_shared<game::DataArray>(std::vector<game::Asset>{scene, scene}));
+    t.manager->preparesNextMenus = true;
+    const auto made = [&](const char* menu) {
+        t.manager->renderMenu(menu);
+        t.advance(100);
+        return t.engine.prepared.madeCount();
+    };
+
+    EXPECT_EQ(made("a"), 2U);
+    EXPECT_EQ(made("s"), 2U) << "the same, now on show";
+    EXPECT_EQ(made("c"), 0U) << "two clicks away";
+    EXPECT_EQ(made("a"), 2U);
+    t.manager->hide();
+    EXPECT_EQ(t.engine.prepared.madeCount(), 0U) << "in play";
+    EXPECT_EQ(made("a"), 2U);
+    EXPECT_EQ(made("s"), 2U);
 }
 
 TEST(MenuScreen, TimersFireOnceOrRepeatedlyUntilTheScreenIsDisposed) {

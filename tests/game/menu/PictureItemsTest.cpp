@@ -145,7 +145,7 @@ TEST(SceneSelector, ShowsTheThumbnailsCutAheadOfTimeJustAsItWouldCutThem) {
             t->state.set("totalScenes", 3);
             t->state.set("highestSceneReached", 9);
         }
-        game::ThumbCutter::prepareAll(ahead.engine);
+        game::ThumbCutter::prepareMenu(ahead.engine, ahead.engine.data.xml().child("menu"));
         EXPECT_EQ(ahead.engine.prepared.madeCount(), 0U) << item;
         ahead.advance(1000);
         const std::size_t prepared = ahead.engine.prepared.madeCount();
