@@ -12,7 +12,26 @@ constexpr std::size_t MOST_RECTANGLES = 16;
 /// Painting this many pixels for nothing is cheaper than another pass over the list.
 constexpr long SLACK = 64L * 64;
 
+/// A pointer to the object that holds no share of it.
+template <typename Object>
+std::shared_ptr<const Object> pointingAt(const std::shared_ptr<const Object>& held) {
+    return {std::shared_ptr<const Object>(), held.get()};
+}
+
 } // namespace
+
+Compositor::PaintedStep::PaintedStep(const DrawOp& step)
+    : shape(step), bitmap(step.bitmap), source(step.source) {
+    shape.bitmap = pointingAt(step.bitmap);
+    shape.source = pointingAt(step.source);
+}
+
+// While the weak pointer lives, the memory of its object is not given to another, so a picture
+// at the same address is the same picture; one that has gone is checked for all the same.
+bool Compositor::PaintedStep::operator==(const DrawOp& step) const {
+    return shape == step && (!shape.bitmap || !bitmap.expired()) &&
+           (!shape.source || !source.expired());
+}
 
 Compositor::Compositor() : pixels(Bitmap::create({1, 1})) {}
 
@@ -34,7 +53,9 @@ std::span<const PixelRect> Compositor::finish(Size frameSize, Color background, 
     pictures.endFrame();
     stale = false;
     paintedBackground = background;
-    std::swap(current, previous);
+    previous.clear();
+    for (const DrawOp& step : current)
+        previous.emplace_back(step);
     current.clear();
     return damage;
 }
@@ -66,11 +87,11 @@ void Compositor::findDamage() {
             continue;
         }
         for (; old != twin; ++old)
-            addDamage(old->bounds);
+            addDamage(old->shape.bounds);
         ++old;
     }
     for (; old != oldEnd; ++old)
-        addDamage(old->bounds);
+        addDamage(old->shape.bounds);
 }
 
 void Compositor::addDamage(PixelRect rect) {

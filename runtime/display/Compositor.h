@@ -24,6 +24,21 @@ public:
     const ScaledPictures& scaledPictures() const { return pictures; }
 
 private:
+    /// A step of the last frame, remembered only to be told apart from the steps of the next. It
+    /// does not keep its picture: a screen that has gone lets go of its pictures at once, rather
+    /// than hold them until the next frame while the next screen is being made.
+    struct PaintedStep {
+        explicit PaintedStep(const DrawOp& step);
+
+        /// Whether the step paints what this one painted. A picture that has gone can be the
+        /// picture of no step.
+        bool operator==(const DrawOp& step) const;
+
+        DrawOp shape; ///< Its pictures only pointed at, not held.
+        std::weak_ptr<const Bitmap> bitmap;
+        std::weak_ptr<const PixelSource> source;
+    };
+
     void takeTarget(Size frameSize, BitmapPtr canvas);
     void findDamage();
     void addDamage(PixelRect rect);
@@ -31,7 +46,7 @@ private:
     BitmapPtr pixels;
     bool onCanvas = false;
     DrawList current;
-    DrawList previous;
+    std::vector<PaintedStep> previous;
     Color paintedBackground;
     std::vector<PixelRect> damage;
     bool stale = true;

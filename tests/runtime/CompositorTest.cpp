@@ -381,6 +381,24 @@ TEST_F(CompositorTest, OnlyWhatChangedIsRepaintedAndPresented) {
     EXPECT_EQ(stage.render(), 0);
 }
 
+TEST_F(CompositorTest, APictureThatLeavesTheScreenIsLetGoWithoutWaitingForAnotherFrame) {
+    std::weak_ptr<const Bitmap> gone;
+    {
+        const auto view = stage.add<BitmapView>(flag({40, 30}));
+        gone = static_cast<const BitmapPtr&>(view->bitmap);
+        frames();
+        view->removeFromParent();
+    }
+    EXPECT_TRUE(gone.expired()) << "the last frame's steps only point at their pictures";
+
+    // Another picture, for all that it looks the same and stands in the same place, is new.
+    const auto view = stage.add<BitmapView>(flag({40, 30}));
+    EXPECT_EQ(stage.render(), 40 * 30);
+    EXPECT_EQ(stage.render(), 0);
+    view->bitmap = flag({40, 30});
+    EXPECT_EQ(stage.render(), 40 * 30);
+}
+
 /// A window that lends its own pixels for the frame, as a desktop window may, and takes them back
 /// or lends others whenever the test says.
 class LendingWindow final : public Window {
