@@ -7,8 +7,8 @@ using namespace runtime;
 namespace {
 
 /// Between two pictures: long enough for the frames in between to keep their turn, short enough
-/// for a screen's worth to be ready well before a player can reach it.
-constexpr double INTERVAL = 20;
+/// for what a button opens to be ready in the moment that the pointer rests on it.
+constexpr double INTERVAL = 10;
 
 } // namespace
 

@@ -69,9 +69,10 @@ void MenuScreenManager::hide() {
 
 void MenuScreenManager::prepareThumbnails() {
     std::size_t thumbnails = ThumbCutter::prepareMenu(engine, shown);
+    // Those one click away are cut once the pointer is on the button that opens them.
     for (const Xml& item : shown.children("item"))
         for (const Xml& next : menusOpenedBy(item.attribute("action")))
-            thumbnails += ThumbCutter::prepareMenu(engine, next);
+            thumbnails += ThumbCutter::countIn(engine, next);
     // While any selector is this near, the player is among the menus of scenes: all stay.
     if (thumbnails == 0)
         engine.prepared.letGoOfMade();
@@ -127,6 +128,7 @@ std::vector<PicturePtr> MenuScreenManager::picturesOpenedBy(const DisplayObject&
     for (const Xml& next : menusOpenedBy(action)) {
         if (next == shown || !showsScenePictures(next))
             continue;
+        ThumbCutter::prepareMenu(engine, next);
         for (const Xml& item : next.children("item")) {
             if (item.attribute("medium") == "bitmap")
                 keep(engine.assets.get(engine.utility.replaceText(item.attribute("id"))).picture());

@@ -26,23 +26,24 @@ public:
     /// Has nothing to release: destroying a manager stops its screen, without the exit actions.
     void cleanUp() {}
 
-    /// Whether the thumbnails of the selectors to which the buttons of the menu on show lead are
-    /// cut ahead of time, and, while the pointer is on such a button, the pictures of the menu of
-    /// scene pictures that it opens kept decoded, so that a click on it is answered at once. For
-    /// the full-screen menus, of which one manager is the one to ask.
+    /// Whether, while the pointer is on a button of the menu on show, the thumbnails of the
+    /// selectors that it leads to are cut ahead of time and the pictures of the menu of scene
+    /// pictures that it opens kept decoded, so that a click on it is answered at once. For the
+    /// full-screen menus, of which one manager is the one to ask.
     bool preparesNextMenus = false;
 
 private:
     runtime::Xml findMenu(std::string_view menuName) const;
-    /// Queues the thumbnails of the selectors on show and of those one click away, or lets go of
-    /// all thumbnails if there are none: the player has left the menus of scenes.
+    /// Queues the thumbnails of the selectors on show, and lets go of all thumbnails if neither
+    /// they nor any selector one click away has any: the player has left the menus of scenes.
     void prepareThumbnails();
     /// The menus that the pieces "showMenu" of the action name.
     std::vector<runtime::Xml> menusOpenedBy(std::string_view action) const;
     /// Menus of thumbnails or scene pictures, which take the longest to show for the first time.
     static bool showsScenePictures(const runtime::Xml& menu);
     /// The backgrounds and viewed scene pictures of the menus of scene pictures that the action
-    /// of a button on show opens: each costs a whole screen's pixels.
+    /// of a button on show opens: each costs a whole screen's pixels. Queues the thumbnails of
+    /// their selectors as well.
     std::vector<runtime::PicturePtr> picturesOpenedBy(const runtime::DisplayObject& button,
                                                       std::string_view action) const;
     runtime::PicturePtr viewedPicture(const runtime::Xml& viewer) const;

@@ -43,6 +43,13 @@ std::size_t ThumbCutter::prepareMenu(Engine& engine, const Xml& menu) {
     return thumbnails;
 }
 
+std::size_t ThumbCutter::countIn(Engine& engine, const Xml& menu) {
+    std::size_t thumbnails = 0;
+    for (const Xml& element : menu.children("item"))
+        thumbnails += ThumbCutter(engine, element).count();
+    return thumbnails;
+}
+
 std::string ThumbCutter::readyKey(std::size_t scene) const {
     switch (kind) {
     case Kind::scenes:

@@ -17,6 +17,8 @@ public:
     /// Queues the thumbnails of the menu's selectors, in the order of the document, and gives how
     /// many they show or build.
     static std::size_t prepareMenu(Engine& engine, const runtime::Xml& menu);
+    /// How many thumbnails the menu's selectors show or build.
+    static std::size_t countIn(Engine& engine, const runtime::Xml& menu);
 
     /// A finished thumbnail, which is used in preference to a cut one; empty for the gallery.
     std::string readyKey(std::size_t scene) const;

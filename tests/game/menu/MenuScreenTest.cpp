@@ -179,8 +179,9 @@ TEST(MenuScreenManager, KeepsAMenuOfScenesDecodedOnlyWhileThePointerIsOnTheButto
     EXPECT_EQ(decoded(), std::pair(false, false)) << "a hidden manager keeps nothing";
 }
 
-TEST(MenuScreenManager, CutsThumbnailsAheadOnlyForTheSelectorsOnShowOrOneClickAway) {
-    Menus t(R"(<menu id="a"><item type="button" action="showMenu,s"/></menu>
+TEST(MenuScreenManager, CutsThumbnailsForTheSelectorsOnShowOrOpenedByTheButtonUnderThePointer) {
+    Menus t(R"(<menu id="a"><item type="button" medium="rect" width="50" height="50"
+                                  disableSound="true" action="showMenu,s"/></menu>
                <menu id="s"><item type="sceneSelector" width="200" height="100" hCount="2"
                                   vCount="1"/></menu>
                <menu id="c"><item type="button" action="showMenu,a"/></menu>)");
@@ -188,19 +189,26 @@ TEST(MenuScreenManager, CutsThumbnailsAheadOnlyForTheSelectorsOnShowOrOneClickAw
     t.assets.replace("images",
                      std::make_shared<game::DataArray>(std::vector<game::Asset>{scene, scene}));
     t.manager->preparesNextMenus = true;
+    const Point toScenes{20, 20};
     const auto made = [&](const char* menu) {
         t.manager->renderMenu(menu);
         t.advance(100);
         return t.engine.prepared.madeCount();
     };
 
-    EXPECT_EQ(made("a"), 2U);
+    t.moveTo({300, 300});
+    EXPECT_EQ(made("a"), 0U) << "one click away, but the pointer is elsewhere";
+    t.moveTo(toScenes);
+    t.advance(100);
+    EXPECT_EQ(t.engine.prepared.madeCount(), 2U) << "the pointer is on the way to them";
+    t.moveTo({300, 300});
+    t.advance(100);
+    EXPECT_EQ(t.engine.prepared.madeCount(), 2U) << "kept while a selector is one click away";
     EXPECT_EQ(made("s"), 2U) << "the same, now on show";
     EXPECT_EQ(made("c"), 0U) << "two clicks away";
-    EXPECT_EQ(made("a"), 2U);
+    EXPECT_EQ(made("a"), 0U);
     t.manager->hide();
     EXPECT_EQ(t.engine.prepared.madeCount(), 0U) << "in play";
-    EXPECT_EQ(made("a"), 2U);
     EXPECT_EQ(made("s"), 2U);
 }
 
