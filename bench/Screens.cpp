@@ -20,12 +20,24 @@ struct FreshGame {
     test::HostedGame hosted{app, game::embeddedContent()};
 };
 
-/// Decoding, building the menu, both snapshots and the transition's first frame.
+/// The middle of the first screen's button that runs the action, on the stage.
+runtime::Point buttonFor(const test::HostedGame& hosted, std::string_view action) {
+    const runtime::Xml root = hosted.engine().data.xml().child("menu", "id", "root");
+    const runtime::Xml button = root.child("item", "action", action);
+    return hosted.inGame({button.number("x") + button.number("width") / 2,
+                          button.number("y") + button.number("height") / 2});
+}
+
+/// Decoding, building the menu, both snapshots and the transition's first frame, after the pointer
+/// has rested on the button for a moment, as a player's does before the click.
 void firstShowing(benchmark::State& state, const char* action) {
+    constexpr runtime::Milliseconds RESTING = 500;
     std::optional<FreshGame> game;
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         game.emplace();
+        game->app.moveTo(buttonFor(game->hosted, action));
+        game->app.advance(RESTING);
         state.ResumeTiming();
         game->hosted.engine().actions.doAction(action);
         game->app.frames();
