@@ -132,8 +132,10 @@ def the_hard_ending(tour, full_screen):
 
 
 def walk_into_a_scene(tour):
-    """The shortest way into play: Play, then "Ramble", and a few seconds of the first scene."""
+    """The shortest way into play: Play, then "Ramble", and a few seconds of the first scene. The
+    player takes in the first screen before the first click, as the screens below are measured."""
     desktop.wait_for(lambda: tour.me.traced("game state:main_menu"), "the first screen")
+    time.sleep(SETTLING_SECONDS)
     tour.go("root", "play", until="game state:level_select")
     tour.go("selectDifficulty", "medium", until="game state:playing")
     time.sleep(SECONDS_INTO_THE_SCENE)
