@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -50,11 +51,37 @@ std::uint32_t leastShownLevel(Pixel factors) {
 /// Sample positions step along a row in 65536ths of the image's pixels.
 constexpr double ONE = 65536;
 
-/// Rounded down, as `std::floor` would, which costs a call where the processor cannot round.
-int fixed(double value) {
+/// Rounded down to a 65536th, as `std::floor` would, which costs a call where the processor
+/// cannot round. Held within a range that no step of a stamp that can be laid comes near, and that
+/// a product with a canvas's width cannot overflow; NaN lies below it.
+std::int64_t toFixedPoint(double value) {
+    constexpr double MOST = 0x1p36;
     const double scaled = value * ONE;
-    const auto cut = static_cast<int>(scaled);
-    return cut - (scaled < cut ? 1 : 0);
+    if (!(scaled > -MOST))
+        return static_cast<std::int64_t>(-MOST);
+    if (!(scaled < MOST))
+        return static_cast<std::int64_t>(MOST);
+    const auto cut = static_cast<std::int64_t>(scaled);
+    return cut - (scaled < static_cast<double>(cut) ? 1 : 0);
+}
+
+/// The most steps that a loop takes past the end of a run: it steps a whole vector at a time.
+constexpr int MOST_STEPS_PAST = 7;
+
+/// Whether the positions from `start` on, `count` times `step` and as far again as a loop steps
+/// past them, can be stepped through in an `int`. A step so long is not one of an ordinary stamp:
+/// it passes the whole image and more from one pixel of the canvas to the next.
+bool steppable(std::int64_t start, std::int64_t step, int count) {
+    const auto held = [](std::int64_t value) {
+        return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    };
+    const std::int64_t stretch = (count + MOST_STEPS_PAST) * step;
+    return held(start) && held(stretch) && held(start + stretch);
+}
+
+/// A step or row within [0, `most`], NaN as 0, as an int.
+int heldIndex(double value, int most) {
+    return value > 0 ? (value < most ? static_cast<int>(value) : most) : 0;
 }
 
 /// The nearest pixel. Beyond the image all is transparent.
@@ -585,8 +612,8 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix
     const std::span<Pixel> pixels = canvas.edit(area);
     const Point step{toSource.a, toSource.b};
     const Point rowStep{toSource.c, toSource.d};
-    const int acrossStep = fixed(step.x);
-    const int downStep = fixed(step.y);
+    const std::int64_t acrossStep = toFixedPoint(step.x);
+    const std::int64_t downStep = toFixedPoint(step.y);
     const Point origin = toSource.apply(Point{area.x + 0.5, area.y + 0.5});
     const std::array reach{crossing({1, 0}, -1, image.width + 1, origin, step, rowStep),
                            crossing({0, 1}, -1, image.height + 1, origin, step, rowStep)};
@@ -602,7 +629,10 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix
     // Laid a few rows at a time, so that what is set up to lay them is set up once.
     std::array<Run, 32> runs;
     std::size_t count = 0;
-    for (int y = static_cast<int>(std::ceil(firstRow)); y <= lastRow; ++y) {
+    // Samples whose steps are too long to be counted in fixed point, each from its own point.
+    std::array<Run, 32> lone;
+    std::size_t loneCount = 0;
+    for (int y = heldIndex(std::ceil(firstRow), area.height); y <= lastRow; ++y) {
         const auto [inkLow, inkHigh] = within(ink, y, area.width);
         if (!(inkLow < inkHigh))
             continue;
@@ -610,26 +640,49 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Copy& image, Matrix
         // What is worked out above is only near the ends; the samples themselves decide.
         const Point rowStart = origin + rowStep * y;
         const auto reaches = [&](int at) { return Sampling::reaches(image, rowStart + step * at); };
-        int first = static_cast<int>(within(reach, y, area.width).first);
+        int first = heldIndex(within(reach, y, area.width).first, area.width);
         while (first < inkLast && !reaches(first))
             ++first;
         const int inkFirst = std::max(first, static_cast<int>(inkLow));
         if (inkFirst >= inkLast)
             continue;
 
+        Pixel* const row = &pixels[(area.y + y) * canvas.pixelWidth() + area.x];
         // The samples step in fixed point from where the row enters the image's reach, ink or
         // not, so that each lands where it always has.
         const Point begin = rowStart + step * first;
-        const int u = fixed(begin.x + Sampling::OFFSET) + (inkFirst - first) * acrossStep;
-        const int v = fixed(begin.y + Sampling::OFFSET) + (inkFirst - first) * downStep;
-        runs[count++] = {&pixels[(area.y + y) * canvas.pixelWidth() + area.x], inkFirst, inkLast, u,
-                         v};
-        if (count == runs.size()) {
-            lay<Sampling>(image, runs, acrossStep, downStep, tint);
-            count = 0;
+        const std::int64_t u =
+            toFixedPoint(begin.x + Sampling::OFFSET) + (inkFirst - first) * acrossStep;
+        const std::int64_t v =
+            toFixedPoint(begin.y + Sampling::OFFSET) + (inkFirst - first) * downStep;
+        if (steppable(u, acrossStep, inkLast - inkFirst) &&
+            steppable(v, downStep, inkLast - inkFirst)) {
+            runs[count++] = {row, inkFirst, inkLast, static_cast<int>(u), static_cast<int>(v)};
+            if (count == runs.size()) {
+                lay<Sampling>(image, runs, static_cast<int>(acrossStep), static_cast<int>(downStep),
+                              tint);
+                count = 0;
+            }
+            continue;
+        }
+        for (int x = inkFirst; x < inkLast; ++x) {
+            const Point at = rowStart + step * x;
+            if (!Sampling::reaches(image, at))
+                continue;
+            lone[loneCount++] = {row, x, x + 1,
+                                 static_cast<int>(toFixedPoint(at.x + Sampling::OFFSET)),
+                                 static_cast<int>(toFixedPoint(at.y + Sampling::OFFSET))};
+            if (loneCount == lone.size()) {
+                lay<Sampling>(image, lone, 0, 0, tint);
+                loneCount = 0;
+            }
         }
     }
-    lay<Sampling>(image, std::span(runs).first(count), acrossStep, downStep, tint);
+    // With no runs, the steps need not be held in an `int`.
+    if (count > 0)
+        lay<Sampling>(image, std::span(runs).first(count), static_cast<int>(acrossStep),
+                      static_cast<int>(downStep), tint);
+    lay<Sampling>(image, std::span(lone).first(loneCount), 0, 0, tint);
 }
 template <typename Sampling>
 void paintTinted(Bitmap& canvas, PixelRect area, const StampImage::Copy& image,
