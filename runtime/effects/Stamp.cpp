@@ -42,6 +42,13 @@ std::int64_t toFixedPoint(double value) {
     return cut - (scaled < static_cast<double>(cut) ? 1 : 0);
 }
 
+/// As `toFixedPoint`, of a position within the reach of an image, which an `int` holds.
+int fixedWithin(double value) {
+    const double scaled = value * stamping::ONE;
+    const auto cut = static_cast<int>(scaled);
+    return cut - (scaled < cut ? 1 : 0);
+}
+
 /// Whether the positions from `start` on, `count` times `step` and as far again as a loop steps
 /// past them, can be stepped through in an `int`. Only a stamp squeezed to a small part of a pixel
 /// has steps so long: each passes the whole image and more.
@@ -127,6 +134,23 @@ within(const std::array<Crossing, COUNT>& bands, int y, int width) {
     return {low, high};
 }
 
+/// Lays the samples of `run`, whose steps are too long to be counted in fixed point, each from its
+/// own point: the first at `rowStart`, the next a `step` further. Out of the way of the rows that
+/// step, which are all there are of any stamp that reaches a pixel.
+template <typename Sampling>
+[[gnu::noinline]] void layApart(const StampImage::Reduction& image, stamping::Run run,
+                                Point rowStart, Point step, Pixel factors, stamping::Lay lay) {
+    for (int x = run.x; x < run.last; ++x) {
+        const Point at = rowStart + step * x;
+        if (!Sampling::reaches(image, at))
+            continue;
+        const stamping::Run sample{run.row, x, x + 1,
+                                   static_cast<int>(toFixedPoint(at.x + Sampling::OFFSET)),
+                                   static_cast<int>(toFixedPoint(at.y + Sampling::OFFSET))};
+        lay(image, std::span(&sample, 1), 0, 0, factors);
+    }
+}
+
 /// Lays the image over `area` of the canvas, multiplied by `factors`, with the tier's loops.
 template <typename Sampling>
 void paint(Bitmap& canvas, PixelRect area, const StampImage::Reduction& image, Matrix toSource,
@@ -138,13 +162,23 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Reduction& image, M
         image.inkAtLeast(leastShownLevel(factors));
     if (!shown)
         return;
-    const stamping::Lay lay =
-        std::is_same_v<Sampling, stamping::Nearest> ? layers.nearest : layers.smoothed;
+    const auto tinting = static_cast<std::size_t>(stamping::tintingOf(factors));
+    const stamping::Lay lay = std::is_same_v<Sampling, stamping::Nearest>
+                                  ? layers.nearest[tinting]
+                                  : layers.smoothed[tinting];
     const std::span<Pixel> pixels = canvas.edit(area);
     const Point step{toSource.a, toSource.b};
     const Point rowStep{toSource.c, toSource.d};
     const std::int64_t acrossStep = toFixedPoint(step.x);
     const std::int64_t downStep = toFixedPoint(step.y);
+    // A row's samples start within the image's reach, and step at most across the area twice and
+    // a vector beyond. Where even so far fits an `int`, as it does for every stamp but those far
+    // smaller than a pixel, no row need be looked at.
+    const double farthest =
+        (std::max(image.width, image.height) + 3) * stamping::ONE +
+        (2.0 * area.width + stamping::MOST_STEPS_PAST) *
+            static_cast<double>(std::max(std::abs(acrossStep), std::abs(downStep)));
+    const bool steppableEverywhere = farthest < std::numeric_limits<int>::max();
     const Point origin = toSource.apply(Point{area.x + 0.5, area.y + 0.5});
     const std::array reach{crossing({1, 0}, -1, image.width + 1, origin, step, rowStep),
                            crossing({0, 1}, -1, image.height + 1, origin, step, rowStep)};
@@ -160,59 +194,58 @@ void paint(Bitmap& canvas, PixelRect area, const StampImage::Reduction& image, M
     // Laid a few rows at a time, so that what is set up to lay them is set up once.
     std::array<Run, 32> runs;
     std::size_t count = 0;
-    // Samples whose steps are too long to be counted in fixed point, each from its own point.
-    std::array<Run, 32> lone;
-    std::size_t loneCount = 0;
-    for (int y = heldIndex(std::ceil(firstRow), area.height); y <= lastRow; ++y) {
-        const auto [inkLow, inkHigh] = within(ink, y, area.width);
-        if (!(inkLow < inkHigh))
-            continue;
-        const int inkLast = std::min(static_cast<int>(inkHigh) + 1, area.width);
-        // What is worked out above is only near the ends; the samples themselves decide.
-        const Point rowStart = origin + rowStep * y;
-        const auto reaches = [&](int at) { return Sampling::reaches(image, rowStart + step * at); };
-        int first = heldIndex(within(reach, y, area.width).first, area.width);
-        while (first < inkLast && !reaches(first))
-            ++first;
-        const int inkFirst = std::max(first, static_cast<int>(inkLow));
-        if (inkFirst >= inkLast)
-            continue;
+    const auto across = static_cast<int>(acrossStep);
+    const auto down = static_cast<int>(downStep);
+    // Each row is looked at only where the steps may be too long: in a loop of its own, so that
+    // the usual one costs nothing more.
+    const auto layRows = [&]<bool LOOKED_AT>() {
+        for (int y = heldIndex(std::ceil(firstRow), area.height); y <= lastRow; ++y) {
+            const auto [inkLow, inkHigh] = within(ink, y, area.width);
+            if (!(inkLow < inkHigh))
+                continue;
+            const int inkLast = std::min(static_cast<int>(inkHigh) + 1, area.width);
+            // What is worked out above is only near the ends; the samples themselves decide.
+            const Point rowStart = origin + rowStep * y;
+            const auto reaches = [&](int at) {
+                return Sampling::reaches(image, rowStart + step * at);
+            };
+            int first = heldIndex(within(reach, y, area.width).first, area.width);
+            while (first < inkLast && !reaches(first))
+                ++first;
+            const int inkFirst = std::max(first, static_cast<int>(inkLow));
+            if (inkFirst >= inkLast)
+                continue;
 
-        Pixel* const row = &pixels[(area.y + y) * canvas.pixelWidth() + area.x];
-        // The samples step in fixed point from where the row enters the image's reach, ink or
-        // not, so that each lands where it always has.
-        const Point begin = rowStart + step * first;
-        const std::int64_t u =
-            toFixedPoint(begin.x + Sampling::OFFSET) + (inkFirst - first) * acrossStep;
-        const std::int64_t v =
-            toFixedPoint(begin.y + Sampling::OFFSET) + (inkFirst - first) * downStep;
-        if (steppable(u, acrossStep, inkLast - inkFirst) &&
-            steppable(v, downStep, inkLast - inkFirst)) {
+            Pixel* const row = &pixels[(area.y + y) * canvas.pixelWidth() + area.x];
+            // The samples step in fixed point from where the row enters the image's reach, ink or
+            // not, so that each lands where it always has.
+            const Point begin = rowStart + step * first;
+            const std::int64_t u = fixedWithin(begin.x + Sampling::OFFSET) +
+                                   static_cast<std::int64_t>(inkFirst - first) * acrossStep;
+            const std::int64_t v = fixedWithin(begin.y + Sampling::OFFSET) +
+                                   static_cast<std::int64_t>(inkFirst - first) * downStep;
+            if constexpr (LOOKED_AT) {
+                if (!steppable(u, acrossStep, inkLast - inkFirst) ||
+                    !steppable(v, downStep, inkLast - inkFirst)) {
+                    layApart<Sampling>(image, {row, inkFirst, inkLast, 0, 0}, rowStart, step,
+                                       factors, lay);
+                    continue;
+                }
+            }
             runs[count++] = {row, inkFirst, inkLast, static_cast<int>(u), static_cast<int>(v)};
             if (count == runs.size()) {
-                lay(image, runs, static_cast<int>(acrossStep), static_cast<int>(downStep), factors);
+                lay(image, runs, across, down, factors);
                 count = 0;
             }
-            continue;
         }
-        for (int x = inkFirst; x < inkLast; ++x) {
-            const Point at = rowStart + step * x;
-            if (!Sampling::reaches(image, at))
-                continue;
-            lone[loneCount++] = {row, x, x + 1,
-                                 static_cast<int>(toFixedPoint(at.x + Sampling::OFFSET)),
-                                 static_cast<int>(toFixedPoint(at.y + Sampling::OFFSET))};
-            if (loneCount == lone.size()) {
-                lay(image, lone, 0, 0, factors);
-                loneCount = 0;
-            }
-        }
-    }
+    };
+    if (steppableEverywhere)
+        layRows.template operator()<false>();
+    else
+        layRows.template operator()<true>();
     // With no runs, the steps need not be held in an `int`.
     if (count > 0)
-        lay(image, std::span(runs).first(count), static_cast<int>(acrossStep),
-            static_cast<int>(downStep), factors);
-    lay(image, std::span(lone).first(loneCount), 0, 0, factors);
+        lay(image, std::span(runs).first(count), across, down, factors);
 }
 
 /// The octagons round the pixels of each level and above, up to `levels`.
@@ -248,16 +281,16 @@ std::vector<std::optional<StampImage::Reduction::Ink>> inksOf(const StampImage::
     return inks;
 }
 
-stamping::Layers layersOf(Tier tier) {
+const stamping::Layers& layersOf(Tier tier) {
     switch (tier) {
 #ifdef VELLUMERE_X86_VECTORS
     case Tier::Avx2:
-        return stamping::avx2Layers();
+        return stamping::AVX2_LAYERS;
     case Tier::Sse2:
-        return stamping::sse2Layers();
+        return stamping::SSE2_LAYERS;
 #endif
     default:
-        return stamping::plainLayers();
+        return stamping::PLAIN_LAYERS;
     }
 }
 
@@ -321,7 +354,7 @@ PixelRect StampImage::stamp(Bitmap& canvas, const Matrix& toPixels, Color tint) 
 
     const bool nearest = source->pixelWidth() >= FINE_ENOUGH * wantedWidth;
     const Tier chosen = tier();
-    const stamping::Layers layers = layersOf(chosen);
+    const stamping::Layers& layers = layersOf(chosen);
     if (nearest && chosen == Tier::Plain) {
         // A nearest sample of a tinted reduction is the tinted sample, and tinting one pixel at a
         // time costs more than looking the reduction up. With vectors it is the other way round:

@@ -6,8 +6,6 @@
 
 #ifdef VELLUMERE_X86_VECTORS
 
-#include <type_traits>
-
 namespace runtime::stamping {
 namespace {
 
@@ -157,24 +155,11 @@ template <bool TINTED>
     }
 }
 
-template <typename Sampling>
-void lay(const StampImage::Reduction& image, std::span<const Run> runs, int acrossStep,
-         int downStep, Pixel factors) {
-    constexpr bool NEAREST = std::is_same_v<Sampling, Nearest>;
-    const bool tinted = tintingOf(factors) != Tinting::None;
-    if (tinted)
-        (NEAREST ? layNearest<true> : laySmoothed<true>)(image, runs, acrossStep, downStep,
-                                                         factors);
-    else
-        (NEAREST ? layNearest<false> : laySmoothed<false>)(image, runs, acrossStep, downStep,
-                                                           factors);
-}
-
 } // namespace
 
-Layers avx2Layers() {
-    return {lay<Nearest>, lay<Smoothed>};
-}
+// Grey or coloured, the same sums.
+const Layers AVX2_LAYERS{{layNearest<false>, layNearest<true>, layNearest<true>},
+                         {laySmoothed<false>, laySmoothed<true>, laySmoothed<true>}};
 
 } // namespace runtime::stamping
 

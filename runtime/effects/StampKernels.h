@@ -3,6 +3,7 @@
 #include "runtime/effects/Stamp.h"
 #include "runtime/graphics/Tier.h"
 
+#include <array>
 #include <span>
 
 /// How a stamp's samples are taken, and the loops that lay them, one file for each tier. Every
@@ -82,18 +83,6 @@ constexpr int MOST_STEPS_PAST = 7;
 using Lay = void (*)(const StampImage::Reduction& image, std::span<const Run> runs, int acrossStep,
                      int downStep, Pixel factors);
 
-/// A tier's loops, for each way of sampling.
-struct Layers {
-    Lay nearest;
-    Lay smoothed;
-};
-
-Layers plainLayers();
-#ifdef VELLUMERE_X86_VECTORS
-Layers sse2Layers();
-Layers avx2Layers();
-#endif
-
 /// How a sample is multiplied by `factors`: not at all, by one factor on every channel, or by one
 /// for each.
 enum class Tinting { None, Grey, Coloured };
@@ -103,5 +92,17 @@ inline Tinting tintingOf(Pixel factors) {
         return Tinting::None;
     return factors == alphaOf(factors) * 0x01010101U ? Tinting::Grey : Tinting::Coloured;
 }
+
+/// A tier's loops, for each way of sampling, by their `Tinting`.
+struct Layers {
+    std::array<Lay, 3> nearest;
+    std::array<Lay, 3> smoothed;
+};
+
+extern const Layers PLAIN_LAYERS;
+#ifdef VELLUMERE_X86_VECTORS
+extern const Layers SSE2_LAYERS;
+extern const Layers AVX2_LAYERS;
+#endif
 
 } // namespace runtime::stamping

@@ -119,9 +119,13 @@ Pixel over(Lanes top, Pixel bottom) {
 
 /// What the samples of two pixels, in 16-bit lanes, are multiplied by.
 struct Untinted {
+    explicit Untinted(Pixel /*factors*/) {}
     Lanes operator()(Lanes sample) const { return sample; }
 };
+/// Grey or coloured, the same sums.
 struct Tinted {
+    explicit Tinted(Pixel factors)
+        : factors(_mm_set1_epi64x(static_cast<long long>(channelLanes(factors)))) {}
     Lanes factors;
     Lanes operator()(Lanes sample) const { return lanes::scaled(sample, factors); }
 };
@@ -188,24 +192,18 @@ void layRun(const StampImage::Reduction& image, const Run& run, int acrossStep, 
     }
 }
 
-template <typename Sampling>
+template <typename Sampling, typename Tint>
 void lay(const StampImage::Reduction& image, std::span<const Run> runs, int acrossStep,
          int downStep, Pixel factors) {
-    const auto layAll = [&](auto tint) {
-        for (const Run& run : runs)
-            layRun<Sampling>(image, run, acrossStep, downStep, tint);
-    };
-    if (tintingOf(factors) == Tinting::None)
-        layAll(Untinted{});
-    else
-        layAll(Tinted{_mm_set1_epi64x(static_cast<long long>(channelLanes(factors)))});
+    const Tint tint(factors);
+    for (const Run& run : runs)
+        layRun<Sampling>(image, run, acrossStep, downStep, tint);
 }
 
 } // namespace
 
-Layers sse2Layers() {
-    return {lay<Nearest>, lay<Smoothed>};
-}
+const Layers SSE2_LAYERS{{lay<Nearest, Untinted>, lay<Nearest, Tinted>, lay<Nearest, Tinted>},
+                         {lay<Smoothed, Untinted>, lay<Smoothed, Tinted>, lay<Smoothed, Tinted>}};
 
 } // namespace runtime::stamping
 

@@ -23,10 +23,14 @@ const std::vector<Tier>& runnable() {
     return TIERS;
 }
 
+/// Plain until the runtime is loaded, so that reading it needs no guard. Any tier would paint the
+/// same pixels meanwhile.
 std::atomic<Tier>& chosen() {
-    static std::atomic<Tier> current{runnable().back()};
+    static constinit std::atomic<Tier> current{Tier::Plain};
     return current;
 }
+
+const bool BEST_CHOSEN = (chosen().store(runnable().back()), true);
 
 } // namespace
 
