@@ -70,8 +70,8 @@ protected:
     }
 };
 
-// Particles of every kind: large and small, turned, stretched and squeezed, plain, grey and
-// coloured, over one another on a canvas that already holds something.
+// Particles of every kind: large, small and vanishing, turned, stretched and squeezed, plain, grey
+// and coloured, over one another on a canvas that already holds something.
 TEST_F(Tiers, EveryTierStampsTheSamePixels) {
     expectTiersAgree([&] {
         std::vector<StampImage> images;
@@ -86,7 +86,9 @@ TEST_F(Tiers, EveryTierStampsTheSamePixels) {
         const BitmapPtr canvas = anyBitmap(96, 80);
         for (int stamp = 0; stamp < 3000; ++stamp) {
             StampImage& image = images[between(0, 5)];
-            const double scale = std::exp(between(-3.5, 1.5));
+            // Now and then one in its last frames, far smaller than a pixel.
+            const double scale =
+                std::exp(between(0, 30) == 0 ? between(-16.0, -9.0) : between(-3.5, 1.5));
             const double squeeze = between(0, 3) == 0 ? between(0.2, 3.0) : 1;
             const Matrix placed =
                 Matrix::translation(-image.image()->width() / 2, -image.image()->height() / 2)
