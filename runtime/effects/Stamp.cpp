@@ -135,8 +135,8 @@ within(const std::array<Crossing, COUNT>& bands, int y, int width) {
 }
 
 /// Lays the samples of `run`, whose steps are too long to be counted in fixed point, each from its
-/// own point: the first at `rowStart`, the next a `step` further. Out of the way of the rows that
-/// step, which are all there are of any stamp that reaches a pixel.
+/// own point: the first at `rowStart`, the next a `step` further. Kept out of line, since only a
+/// stamp far smaller than a pixel has such rows.
 template <typename Sampling>
 [[gnu::noinline]] void layApart(const StampImage::Reduction& image, stamping::Run run,
                                 Point rowStart, Point step, Pixel factors, stamping::Lay lay) {

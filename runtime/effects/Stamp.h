@@ -11,10 +11,10 @@ namespace runtime {
 
 /// A small image that is laid over a canvas many times a frame, smoothed and multiplied by a
 /// colour. Unlike `Bitmap::draw` it costs next to nothing to set up, which is what counts for a
-/// thousand particles a frame. Where the processor sums a pixel's channels together, the image is
-/// tinted as it is painted; elsewhere, since a particle's colour changes slowly, it is tinted once
-/// for each colour that it is asked for, not once for each pixel that it paints. Only the part of
-/// its square that holds ink which would show is sampled at all.
+/// thousand particles a frame. On the vector tiers, which sum a pixel's channels together, the
+/// image is tinted as it is painted; on the plain one, since a particle's colour changes slowly, it
+/// is tinted once for each colour that it is asked for, not once for each pixel that it paints.
+/// Only the part of its square that holds ink which would show is sampled at all.
 class StampImage {
 public:
     explicit StampImage(BitmapPtr image);
