@@ -14,6 +14,10 @@ set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
                     -fno-semantic-interposition)
+# A multiply and an add fused into one instruction round once instead of twice; where a compiler
+# fuses them, as compilers do for 64-bit ARM, a warped picture's pixels would differ from those of
+# every other processor.
+add_compile_options(-ffp-contract=off)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # A unique symbol would pin a game module in memory for good. GCC 12 reports overlaps in

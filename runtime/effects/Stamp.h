@@ -11,10 +11,10 @@ namespace runtime {
 
 /// A small image that is laid over a canvas many times a frame, smoothed and multiplied by a
 /// colour. Unlike `Bitmap::draw` it costs next to nothing to set up, which is what counts for a
-/// thousand particles a frame. Where the processor sums a pixel's channels together, the image is
-/// tinted as it is painted; elsewhere, since a particle's colour changes slowly, it is tinted once
-/// for each colour that it is asked for, not once for each pixel that it paints. Only the part of
-/// its square that holds ink which would show is sampled at all.
+/// thousand particles a frame. On the vector tiers, which sum a pixel's channels together, the
+/// image is tinted as it is painted; on the plain one, since a particle's colour changes slowly, it
+/// is tinted once for each colour that it is asked for, not once for each pixel that it paints.
+/// Only the part of its square that holds ink which would show is sampled at all.
 class StampImage {
 public:
     explicit StampImage(BitmapPtr image);
@@ -27,7 +27,7 @@ public:
 
     /// The image at one of its reductions, tinted, with a transparent border, so that a sample
     /// near its edge needs no tests.
-    struct Copy {
+    struct Reduction {
         static constexpr int BORDER = 2;
 
         int width = 0; ///< Of the image, without the border.
@@ -42,7 +42,7 @@ public:
             int differences[2];
         };
         /// For each level from 1 on, round the pixels with a channel of at least that level; none
-        /// where there are none. Only the first level is known of a tinted copy.
+        /// where there are none. Only the first level is known of a tinted reduction.
         std::vector<std::optional<Ink>> inkFrom;
 
         const std::optional<Ink>& inkAtLeast(std::uint32_t level) const {
@@ -55,13 +55,13 @@ public:
     };
 
 private:
-    const Copy& copy(const Bitmap& reduced, int halvings, Pixel tint);
+    const Reduction& reduction(const Bitmap& reduced, int halvings, Pixel tint);
 
     BitmapPtr original;
     std::uint64_t version;
-    std::unordered_map<std::uint64_t, Copy> copies;
+    std::unordered_map<std::uint64_t, Reduction> reductions;
     /// The untinted ones among them, by their number of halvings.
-    std::array<const Copy*, 32> plainCopies{};
+    std::array<const Reduction*, 32> plainReductions{};
 };
 
 } // namespace runtime

@@ -2,16 +2,13 @@
 
 #include "runtime/base/Conversions.h"
 #include "runtime/graphics/Cairo.h"
+#include "runtime/graphics/Lanes.h"
 #include "runtime/graphics/ScaledPictures.h"
 #include "runtime/graphics/Warp.h"
 
 #include <algorithm>
 #include <cmath>
 #include <ranges>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace runtime {
 namespace {
@@ -269,29 +266,28 @@ void paintFade(std::span<const Pixel> under, std::span<const Pixel> above, std::
     const Pixel* top = above.data();
     Pixel* out = target.data();
     std::ptrdiff_t at = 0;
-#ifdef __SSE2__
-    // Four pixels at a time, each channel rounded as `scalePixel` rounds it. Neither share can
-    // carry into the next channel, since the two add up to at most 255.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i third = _mm_set1_epi16(0x101);
-    const __m128i topShare = _mm_set1_epi16(static_cast<short>(alpha));
-    const __m128i bottomShare = _mm_set1_epi16(static_cast<short>(255 - alpha));
-    const auto scaled = [&](__m128i channels, __m128i share) {
-        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, share), half), third);
-    };
-    for (; at + 4 <= length; at += 4) {
-        // Both screens are read from memory; asking for them two kilobytes ahead keeps the loads
-        // flowing. A hint never faults, even beyond the end.
-        __builtin_prefetch(top + at + 512);
-        __builtin_prefetch(bottom + at + 512);
-        const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + at));
-        const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + at));
-        const __m128i low = _mm_add_epi16(scaled(_mm_unpacklo_epi8(upper, zero), topShare),
-                                          scaled(_mm_unpacklo_epi8(lower, zero), bottomShare));
-        const __m128i high = _mm_add_epi16(scaled(_mm_unpackhi_epi8(upper, zero), topShare),
-                                           scaled(_mm_unpackhi_epi8(lower, zero), bottomShare));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(low, high));
+#ifdef VELLUMERE_X86_VECTORS
+    if (tier() != Tier::Plain) {
+        // Four pixels at a time, each channel rounded as `scalePixel` rounds it. Neither share can
+        // carry into the next channel, since the two add up to at most 255.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i topShare = _mm_set1_epi16(static_cast<short>(alpha));
+        const __m128i bottomShare = _mm_set1_epi16(static_cast<short>(255 - alpha));
+        for (; at + 4 <= length; at += 4) {
+            // Both screens are read from memory; asking for them two kilobytes ahead keeps the
+            // loads flowing. A hint never faults, even beyond the end.
+            __builtin_prefetch(top + at + 512);
+            __builtin_prefetch(bottom + at + 512);
+            const __m128i upper = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + at));
+            const __m128i lower = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + at));
+            const __m128i low =
+                _mm_add_epi16(lanes::scaled(_mm_unpacklo_epi8(upper, zero), topShare),
+                              lanes::scaled(_mm_unpacklo_epi8(lower, zero), bottomShare));
+            const __m128i high =
+                _mm_add_epi16(lanes::scaled(_mm_unpackhi_epi8(upper, zero), topShare),
+                              lanes::scaled(_mm_unpackhi_epi8(lower, zero), bottomShare));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(low, high));
+        }
     }
 #endif
     for (; at < length; ++at)

@@ -1,14 +1,13 @@
 #include "runtime/graphics/Filter.h"
 
 #include "runtime/graphics/AlphaPlane.h"
+#include "runtime/graphics/Tier.h"
 
 #include <algorithm>
 #include <cmath>
 
-#ifdef __x86_64__
+#ifdef VELLUMERE_X86_VECTORS
 #include <immintrin.h>
-#elif defined(__SSE2__)
-#include <emmintrin.h>
 #endif
 
 namespace runtime {
@@ -108,15 +107,28 @@ struct RowOfGrid {
 
 /// Where in the source each edge of the stretches of row y looks, all in one plain loop before
 /// any pixel is read.
-void placeRow(const RowOfGrid& grid, const std::vector<int>& edges, int y, const Matrix& toPixels,
-              Point last, std::vector<Place>& places) {
-#ifdef __SSE2__
-    // Across and down side by side, with the very operations of the plain loop below. Taking
-    // the greater of the place and 0 first gives 0 for NaN, as `held` does.
+void placeRowPlainly(const RowOfGrid& grid, const std::vector<int>& edges, int y,
+                     const Matrix& toPixels, Point last, std::vector<Place>& places) {
+    for (std::size_t column = 0; column < places.size(); ++column) {
+        const auto offset = [&](int axis) {
+            return grid.upper[column][axis] +
+                   (grid.lower[column][axis] - grid.upper[column][axis]) * grid.share;
+        };
+        const double across = held(edges[column] + 0.5 + offset(0) * toPixels.a, 0, last.x);
+        const double down = held(y + 0.5 + offset(1) * toPixels.d, 0, last.y);
+        places[column] = {static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
+    }
+}
+
+#ifdef VELLUMERE_X86_VECTORS
+/// As `placeRowPlainly`, across and down side by side, with the very operations of the plain loop.
+/// Taking the greater of the place and 0 first gives 0 for NaN, as `held` does.
+void placeRowWidely(const RowOfGrid& grid, const std::vector<int>& edges, int y,
+                    const Matrix& toPixels, Point last, std::vector<Place>& places) {
     const __m128d share = _mm_set1_pd(grid.share);
     const __m128d scale = _mm_setr_pd(toPixels.a, toPixels.d);
     const __m128d most = _mm_setr_pd(last.x, last.y);
-    const __m128d fixed = _mm_set1_pd(65536);
+    const __m128d fixedPoint = _mm_set1_pd(65536);
     const auto pair = [](const std::array<float, 2>& offset) {
         return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(offset.data())));
     };
@@ -129,20 +141,10 @@ void placeRow(const RowOfGrid& grid, const std::vector<int>& edges, int y, const
         const __m128d place = _mm_min_pd(
             _mm_max_pd(_mm_add_pd(start, _mm_mul_pd(offset, scale)), _mm_setzero_pd()), most);
         _mm_storel_epi64(reinterpret_cast<__m128i*>(&places[column]),
-                         _mm_cvttpd_epi32(_mm_mul_pd(place, fixed)));
+                         _mm_cvttpd_epi32(_mm_mul_pd(place, fixedPoint)));
     }
-#else
-    for (std::size_t column = 0; column < places.size(); ++column) {
-        const auto offset = [&](int axis) {
-            return grid.upper[column][axis] +
-                   (grid.lower[column][axis] - grid.upper[column][axis]) * grid.share;
-        };
-        const double across = held(edges[column] + 0.5 + offset(0) * toPixels.a, 0, last.x);
-        const double down = held(y + 0.5 + offset(1) * toPixels.d, 0, last.y);
-        places[column] = {static_cast<int>(across * 65536), static_cast<int>(down * 65536)};
-    }
-#endif
 }
+#endif
 
 /// Rows read beyond the farthest offset, for the rounding of the places in the source.
 int rowsReadAt(float farthest, const Matrix& toPixels) {
@@ -161,7 +163,7 @@ void gatherPlainly(const SourceRows& source, Place from, Place step, std::span<P
     }
 }
 
-#ifdef __x86_64__
+#ifdef VELLUMERE_X86_VECTORS
 /// As `gatherPlainly`, eight pixels at a time.
 __attribute__((target("avx2"))) void gatherWidely(const SourceRows& source, Place from, Place step,
                                                   std::span<Pixel> out) {
@@ -191,14 +193,15 @@ __attribute__((target("avx2"))) void gatherWidely(const SourceRows& source, Plac
 }
 #endif
 
-/// Fills a stretch of one row with the pixels on the straight way from a place, one step apart.
-void sampleStretch(const SourceRows& source, Place from, Place step, std::span<Pixel> out) {
+/// Fills a stretch of one row with the pixels on the straight way from a place, one step apart,
+/// gathered by the processor where `tier` lets it.
+void sampleStretch(const SourceRows& source, Place from, Place step, std::span<Pixel> out,
+                   [[maybe_unused]] Tier tier) {
     const auto length = static_cast<int>(out.size());
     const Place last{from.x + (length - 1) * step.x, from.y + (length - 1) * step.y};
     if (from.y >> 16 != last.y >> 16) {
-#ifdef __x86_64__
-        static const bool WIDE = __builtin_cpu_supports("avx2");
-        if (WIDE) {
+#ifdef VELLUMERE_X86_VECTORS
+        if (tier == Tier::Avx2) {
             gatherWidely(source, from, step, out);
             return;
         }
@@ -258,6 +261,12 @@ void displace(const Displacement& map, const SourceRows& source, const TargetRow
     // Only the grid's own points are held inside the source; the ways between them then are too.
     const Point last{source.width - 0.01, source.height - 0.01};
     std::vector<Place> places(edges.size());
+    const Tier chosen = tier();
+    auto* placeRow = placeRowPlainly;
+#ifdef VELLUMERE_X86_VECTORS
+    if (chosen != Tier::Plain)
+        placeRow = placeRowWidely;
+#endif
     for (int y = std::max(moved.y, window.y); y < std::min(moved.bottom(), window.bottom()); ++y) {
         const auto [row, share] = levelOf(map, area, y);
         const auto* upper = &map.offsets[static_cast<std::size_t>(row) * map.columns];
@@ -278,7 +287,7 @@ void displace(const Displacement& map, const SourceRows& source, const TargetRow
             const Place step{(places[column].x - from.x) / length,
                              (places[column].y - from.y) / length};
             sampleStretch(source, {from.x + skipped * step.x, from.y + skipped * step.y}, step,
-                          out.subspan(start + skipped - window.x, shown));
+                          out.subspan(start + skipped - window.x, shown), chosen);
         }
     }
 }

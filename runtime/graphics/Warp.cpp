@@ -1,13 +1,14 @@
 #include "runtime/graphics/Warp.h"
 
 #include "runtime/graphics/RowStretcher.h"
+#include "runtime/graphics/Tier.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
-#ifdef __SSE2__
+#ifdef VELLUMERE_X86_VECTORS
 #include <emmintrin.h>
 #endif
 
@@ -65,8 +66,20 @@ void locate(const Homogeneous& start, const Homogeneous& step, int firstColumn, 
 }
 
 /// Mixes the four pixels whose top left one is `corner`.
-Pixel mix(const Pixel* corner, int stride, int across, int down) {
-#ifdef __SSE2__
+Pixel mixPlainly(const Pixel* corner, int stride, int across, int down) {
+    const auto between = [](Pixel from, Pixel to, std::uint32_t share) {
+        const auto lanes = [share](Pixel a, Pixel b) {
+            return ((a & 0xFF00FF) * (256 - share) + (b & 0xFF00FF) * share) & 0xFF00FF00;
+        };
+        return lanes(from, to) >> 8 | lanes(from >> 8, to >> 8);
+    };
+    return between(between(corner[0], corner[stride], down),
+                   between(corner[1], corner[stride + 1], down), across);
+}
+
+#ifdef VELLUMERE_X86_VECTORS
+/// As `mixPlainly`, the four channels of a pixel at once.
+Pixel mixWidely(const Pixel* corner, int stride, int across, int down) {
     const auto pair = [](const Pixel* first) {
         return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(first)),
                                  _mm_setzero_si128());
@@ -79,36 +92,32 @@ Pixel mix(const Pixel* corner, int stride, int across, int down) {
     const __m128i both = between(pair(corner), pair(corner + stride), down);
     const __m128i one = between(both, _mm_srli_si128(both, 8), across);
     return _mm_cvtsi128_si32(_mm_packus_epi16(one, one));
-#else
-    const auto between = [](Pixel from, Pixel to, std::uint32_t share) {
-        const auto lanes = [share](Pixel a, Pixel b) {
-            return ((a & 0xFF00FF) * (256 - share) + (b & 0xFF00FF) * share) & 0xFF00FF00;
-        };
-        return lanes(from, to) >> 8 | lanes(from >> 8, to >> 8);
-    };
-    return between(between(corner[0], corner[stride], down),
-                   between(corner[1], corner[stride + 1], down), across);
-#endif
 }
+#endif
 
-template <bool Smooth>
+/// Takes the nearest pixels, or mixes those round each position with `Mix`.
+template <bool Smooth, Pixel (*Mix)(const Pixel*, int, int, int) = mixPlainly>
 void sample(const Bitmap& source, const Positions& across, const Positions& down, int count,
             Pixel* out) {
     const Pixel* pixels = source.pixels().data();
     const int stride = source.pixelWidth();
     for (int i = 0; i < count; ++i) {
         const Pixel* corner = pixels + (down[i] >> 8) * stride + (across[i] >> 8);
-        out[i] = Smooth ? mix(corner, stride, across[i] & 255, down[i] & 255) : *corner;
+        out[i] = Smooth ? Mix(corner, stride, across[i] & 255, down[i] & 255) : *corner;
     }
 }
 
 /// Gives a row's pixels from `firstColumn` on, whatever way the row takes through the source.
 void sampleRow(const Bitmap& source, const Homogeneous& start, const Homogeneous& step, bool smooth,
-               int firstColumn, std::span<Pixel> out) {
+               [[maybe_unused]] Tier tier, int firstColumn, std::span<Pixel> out) {
     const int spare = smooth ? 1 : 0; // Mixing also reads the next column and row.
     const Point limit{(source.pixelWidth() - spare) * 256.0 - 1,
                       (source.pixelHeight() - spare) * 256.0 - 1};
-    const auto sampler = smooth ? sample<true> : sample<false>;
+    auto* sampler = smooth ? sample<true> : sample<false>;
+#ifdef VELLUMERE_X86_VECTORS
+    if (smooth && tier != Tier::Plain)
+        sampler = sample<true, mixWidely>;
+#endif
 
     Positions across;
     Positions down;
@@ -134,6 +143,7 @@ void warp(const Bitmap& source, const Rect& part, const Projection& back, std::u
     const std::span<Pixel> pixels = target.edit(area);
     std::vector<Pixel> scratch(replaces ? 0 : area.width);
     std::optional<RowStretcher> stretcher; // Only for rows that stay level.
+    const Tier chosen = tier();
 
     for (int y = area.y; y < area.bottom(); ++y) {
         const Homogeneous start = back.apply({0.5, y + 0.5});
@@ -150,7 +160,7 @@ void warp(const Bitmap& source, const Rect& part, const Projection& back, std::u
                 .sample({start.x / start.w, start.y / start.w}, back.across.x / start.w, first,
                         samples);
         else
-            sampleRow(source, start, back.across, smooth, first, samples);
+            sampleRow(source, start, back.across, smooth, chosen, first, samples);
         for (std::size_t i = 0; !replaces && i < row.size(); ++i)
             row[i] = over(scalePixel(samples[i], alpha), row[i]);
     }

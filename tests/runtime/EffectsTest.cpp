@@ -3,6 +3,7 @@
 #include "runtime/effects/Stamp.h"
 #include "runtime/effects/Weather.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/Tiers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -259,6 +260,37 @@ TEST_F(Effects, AStampIsLaidOverWhatTheCanvasHolds) {
             EXPECT_EQ(canvas->pixel(50, 30 - static_cast<int>(14 * scale)), under.toPixel());
         }
     }
+}
+
+// A particle whose scale runs down to 0 is stamped ever smaller in its last frames, until its
+// steps across the image are far too long to be counted in fixed point. Its centre lies on a
+// pixel's centre, so that a sample reaches its ink.
+TEST_F(Effects, AStampTooSmallToReachAPixelChangesNoneBeyondThoseItCovers) {
+    const Color under{0x80C040, 0.9};
+    onEveryTier([&](Tier) {
+        StampImage image(Bitmap::create({20, 20}, 1, WHITE));
+        for (const double scale : {2e-5, 3e-6, 1e-9, 1e-15}) {
+            for (const double degrees : {0.0, 40.0, 90.0}) {
+                for (const Color tint : {WHITE, Color{0x336699, 0.5}}) {
+                    const BitmapPtr canvas = Bitmap::create({40, 40}, 1, under);
+                    const Matrix placed = Matrix::translation(-10, -10)
+                                              .then(Matrix::rotation(degrees))
+                                              .then(Matrix::scaling(scale, scale))
+                                              .then(Matrix::translation(20.5, 19.5));
+                    const PixelRect changed = image.stamp(*canvas, placed, tint);
+                    EXPECT_LE(changed.area(), 4) << scale;
+                    for (int y = 0; y < 40; ++y) {
+                        for (int x = 0; x < 40; ++x) {
+                            if (!changed.contains(PixelRect{x, y, 1, 1})) {
+                                EXPECT_EQ(canvas->pixel(x, y), under.toPixel())
+                                    << scale << " at " << x << "," << y;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    });
 }
 
 TEST_F(Effects, RipplesSpreadFromAStirScaleWithPresenceAndDieDown) {
