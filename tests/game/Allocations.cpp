@@ -1,14 +1,8 @@
 #include "tests/game/Allocations.h"
 
-#include <cstdlib>
+#include "tests/support/Sanitizer.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define SANITIZER_OWNS_THE_HEAP
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SANITIZER_OWNS_THE_HEAP
-#endif
-#endif
+#include <cstdlib>
 
 namespace {
 

@@ -1,18 +1,11 @@
 #include "runtime/audio/SoundStream.h"
 #include "tests/support/Samples.h"
+#include "tests/support/Sanitizer.h"
 #include "tests/support/TestApp.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define SANITIZER_OWNS_THE_HEAP
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define SANITIZER_OWNS_THE_HEAP
-#endif
-#endif
 
 #ifdef SANITIZER_OWNS_THE_HEAP
 // NOLINTNEXTLINE(bugprone-reserved-identifier, readability-*)
